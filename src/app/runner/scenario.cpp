@@ -1,0 +1,370 @@
+#include "app/runner/scenario.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "app/runner/dump.h"
+#include "game/registry.h"
+#include "platform/house_ads.h"
+
+namespace mk {
+
+namespace {
+
+// Shape of each command: its words after the name, and how many are optional at the end.
+struct Shape {
+    int args;
+    int optional;
+};
+const std::map<std::string, Shape, std::less<>> kShapes = {
+    {"wait", {1, 0}},    {"until", {2, 1}},   {"tap", {1, 0}},      {"tap-at", {2, 0}},  {"tap-message", {1, 1}},
+    {"drag", {3, 1}},    {"stir", {2, 0}},    {"press", {2, 0}},    {"move", {2, 0}},    {"release", {0, 0}},
+    {"press2", {2, 0}},  {"release2", {0, 0}}, {"expect", {2, 3}}, {"dump", {1, 0}},    {"shot", {1, 0}},
+};
+
+class Runner {
+public:
+    Runner(const Scenario& s, FrameDriver& d, const ScenarioSettings& settings)
+        : scenario_(s), driver_(d), e_(d.engine()), settings_(settings) {}
+
+    void run() {
+        for (const auto& c : scenario_.commands) {
+            cmd_ = &c;
+            try {
+                execute(c.words);
+            } catch (const ContentError& e) {
+                fail(std::string("content error: ") + e.what());
+            }
+        }
+    }
+
+private:
+    [[noreturn]] void fail(const std::string& message) const {
+        throw ScenarioError(scenario_.file + ":" + std::to_string(cmd_->line) + ": " + message);
+    }
+
+    double number(const std::string& w) const {
+        double v = 0;
+        auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
+        if (ec != std::errc() || end != w.data() + w.size()) fail("'" + w + "' is not a number");
+        return v;
+    }
+
+    void frame() {
+        if (settings_.max_time >= 0 && e_.time() >= settings_.max_time)
+            throw OutOfTime(scenario_.file + ":" + std::to_string(cmd_->line) + ": --max-time reached");
+        if (driver_.quit_requested()) throw OutOfTime("the window was closed");
+        driver_.frame();
+    }
+
+    template <class Done>
+    void until(Done done, double timeout, const std::string& what) {
+        Ticks limit = e_.now() + to_ticks(timeout);
+        while (!done()) {
+            if (e_.now() >= limit) fail("timed out after " + Trace::num(timeout) + " s waiting for " + what);
+            frame();
+        }
+    }
+
+    // A full-screen advert takes presses; the driver waits for it to go, as a player would.
+    void wait_for_advert() {
+        auto* ads = dynamic_cast<HouseAds*>(&e_.ads());
+        if (!ads) return;
+        until([&] { return !ads->interstitial_visible(); }, 10, "the advert to close");
+    }
+
+    SceneObject& object(const std::string& name, bool any = false) const {
+        SceneObject* o = any ? e_.find_any(name) : e_.find(name);
+        if (!o) fail("no " + std::string(any ? "" : "active ") + "object named '" + name + "' in scene '" +
+                     e_.scene_name() + "'");
+        return *o;
+    }
+
+    Vec2 collider_centre(SceneObject& o) const {
+        if (!o.collider) fail("object '" + o.name() + "' has no collider to press on");
+        Vec3 c = o.world_matrix().apply({o.collider->center.x, o.collider->center.y, 0});
+        return {c.x, c.y};
+    }
+
+    void tap_at(Vec2 p) {
+        wait_for_advert();
+        e_.input().press(p);
+        frame();
+        e_.input().release(p);
+        frame();
+    }
+
+    static bool draggable(const SceneObject& o) { return o.has<DragBehaviour>(); }
+    static bool tappable(const SceneObject& o) { return o.active() && o.button && o.button->enabled; }
+
+    const int* stir_count(const SceneObject& tool) const {
+        for (const auto& o : e_.objects())
+            for (const auto& b : o->behaviours())
+                if (auto* src = dynamic_cast<const StirCountSource*>(b.get()))
+                    if (const int* c = src->stir_count_for(tool)) return c;
+        return nullptr;
+    }
+
+    void drag(SceneObject& o, Vec2 to, double seconds) {
+        wait_for_advert();
+        Vec2 start = collider_centre(o);
+        Vec3 pos = o.position();
+        // The pointer keeps its offset from the object, so aim the pointer where that puts the object.
+        Vec2 end{to.x - (pos.x - start.x), to.y - (pos.y - start.y)};
+        e_.input().press(start);
+        frame();
+        int steps = std::max(1, static_cast<int>(std::lround(seconds * kTicksPerSecond / step_ticks())));
+        for (int i = 1; i <= steps; ++i) {
+            float t = static_cast<float>(i) / static_cast<float>(steps);
+            e_.input().move({start.x + (end.x - start.x) * t, start.y + (end.y - start.y) * t});
+            frame();
+        }
+        e_.input().release(end);
+        frame();
+    }
+
+    void stir(SceneObject& tool, int target) {
+        wait_for_advert();
+        if (!draggable(tool)) fail("'" + tool.name() + "' carries no drag component to stir with");
+        const int* count = stir_count(tool);
+        if (!count) fail("no stir counter counts '" + tool.name() + "'");
+        Vec2 start = collider_centre(tool);
+        Vec3 pos = tool.position();
+        Vec2 offset{pos.x - start.x, pos.y - start.y};
+        const auto* rect = tool.get<DragBehaviour>()->clamp_rect();
+        float lo = rect ? rect->x_min - 0.2f : pos.x - 1.0f, hi = rect ? rect->x_max + 0.2f : pos.x + 1.0f;
+        e_.input().press(start);
+        frame();
+        Ticks limit = e_.now() + to_ticks(300);
+        int frames_per_swing = std::max(1, static_cast<int>(to_ticks(0.25) / step_ticks()));
+        bool right = pos.x < (lo + hi) / 2;
+        float from = pos.x;
+        while (*count < target && draggable(tool)) {
+            float to = right ? hi : lo;
+            for (int i = 1; i <= frames_per_swing && *count < target && draggable(tool); ++i) {
+                float x = from + (to - from) * static_cast<float>(i) / static_cast<float>(frames_per_swing);
+                e_.input().move({x - offset.x, pos.y - offset.y});
+                frame();
+                if (e_.now() >= limit) fail("stirring did not reach " + std::to_string(target));
+            }
+            from = to;
+            right = !right;
+            count = stir_count(tool);
+            if (!count) break;
+        }
+        e_.input().release(e_.input().position());
+        frame();
+    }
+
+    Ticks step_ticks() const {
+        if (auto* h = dynamic_cast<HeadlessDriver*>(&driver_)) return h->step();
+        return kTicksPerSecond / 60;
+    }
+
+    void expect_near(const std::string& what, double got, double want) const {
+        if (std::fabs(got - want) > 0.001)
+            fail("expected " + what + " " + Trace::num(want) + ", got " + Trace::num(got));
+    }
+    void expect_flag(const std::string& what, bool got, const std::string& want) const {
+        if (want != "0" && want != "1") fail(what + " expects 0 or 1");
+        if (got != (want == "1")) fail("expected " + what + " " + want + ", got " + (got ? "1" : "0"));
+    }
+
+    void expect_object(const std::vector<std::string>& w) {
+        const std::string& prop = w[2];
+        std::vector<std::string> v(w.begin() + 3, w.end());
+        auto need = [&](std::size_t n) {
+            if (v.size() != n) fail("'expect OBJ " + prop + "' takes " + std::to_string(n) + " value(s)");
+        };
+        SceneObject& o = object(w[1], /*any=*/prop == "active");
+        std::string what = w[1] + " " + prop;
+        if (prop == "position" || prop == "local" || prop == "scale") {
+            need(2);
+            Vec3 p = prop == "position" ? o.position() : prop == "local" ? o.local_position() : o.local_scale();
+            expect_near(what + " x", p.x, number(v[0]));
+            expect_near(what + " y", p.y, number(v[1]));
+        } else if (prop == "rotation") {
+            need(3);
+            Vec3 r = o.rotation();
+            float got[3] = {r.x, r.y, r.z};
+            for (int i = 0; i < 3; ++i) {
+                float d = shortest_delta(static_cast<float>(number(v[i])), got[i]);
+                if (std::fabs(d) > 0.001f)
+                    fail("expected " + what + " " + v[0] + " " + v[1] + " " + v[2] + ", got " + Trace::num(r.x) + " " +
+                         Trace::num(r.y) + " " + Trace::num(r.z));
+            }
+        } else if (prop == "alpha") {
+            need(1);
+            expect_near(what, o.sprite ? o.sprite->color.a : o.ui_image().color.a, number(v[0]));
+        } else if (prop == "sprite") {
+            need(1);
+            const std::string& got = o.sprite ? o.sprite->sprite : o.ui_image().sprite;
+            if (got != v[0]) fail("expected " + what + " '" + v[0] + "', got '" + got + "'");
+        } else if (prop == "shown") {
+            need(1);
+            if (!o.sprite && !o.image) fail("'" + o.name() + "' has neither sprite nor image");
+            expect_flag(what, o.sprite ? o.sprite->enabled : o.image->enabled, v[0]);
+        } else if (prop == "active") {
+            need(1);
+            expect_flag(what, o.active(), v[0]);
+        } else if (prop == "draggable") {
+            need(1);
+            expect_flag(what, draggable(o), v[0]);
+        } else if (prop == "tappable") {
+            need(1);
+            expect_flag(what, tappable(o), v[0]);
+        } else if (prop == "message") {
+            need(1);
+            const std::string& got = o.tap_button().message;
+            if (got != v[0]) fail("expected " + what + " '" + v[0] + "', got '" + got + "'");
+        } else if (prop == "order") {
+            need(1);
+            expect_near(what, o.sorting_order(), number(v[0]));
+        } else if (prop == "playing") {
+            need(1);
+            expect_flag(what, o.audio_source().is_playing(), v[0]);
+        } else if (prop == "count") {
+            need(1);
+            const int* c = stir_count(o);
+            if (!c) fail("no stir counter counts '" + o.name() + "'");
+            expect_near(what, *c, number(v[0]));
+        } else {
+            fail("unknown property '" + prop + "'");
+        }
+    }
+
+    void expect(const std::vector<std::string>& w) {
+        if (w[1] == "scene") {
+            if (w.size() != 3) fail("expect scene NAME");
+            if (e_.scene_name() != w[2]) fail("expected scene '" + w[2] + "', got '" + e_.scene_name() + "'");
+        } else if (w[1] == "key") {
+            if (w.size() != 4) fail("expect key KEY VALUE");
+            int got = e_.store().get(w[2]);
+            if (got != number(w[3])) fail("expected key " + w[2] + " " + w[3] + ", got " + std::to_string(got));
+        } else if (w[1] == "state") {
+            if (w.size() != 4) fail("expect state FIELD VALUE");
+            auto got = game_state_field(w[2]);
+            if (!got) fail("unknown game-state field '" + w[2] + "'");
+            if (*got != w[3]) fail("expected state " + w[2] + " '" + w[3] + "', got '" + *got + "'");
+        } else {
+            if (w.size() < 4) fail("expect OBJ PROP VALUE...");
+            expect_object(w);
+        }
+    }
+
+    void execute(const std::vector<std::string>& w) {
+        const std::string& c = w[0];
+        if (c == "wait") {
+            Ticks end = e_.now() + to_ticks(number(w[1]));
+            while (e_.now() < end) frame();
+        } else if (c == "until") {
+            double timeout = w.size() > 3 ? number(w[3]) : 30.0;
+            const std::string& kind = w[1];
+            const std::string& name = w[2];
+            if (kind == "scene") {
+                until([&] { return e_.scene_name() == name; }, timeout, "scene '" + name + "'");
+            } else if (kind == "draggable") {
+                until([&] { auto* o = e_.find(name); return o && draggable(*o); }, timeout, "'" + name + "' to be draggable");
+            } else if (kind == "tappable") {
+                until([&] { auto* o = e_.find(name); return o && tappable(*o); }, timeout, "'" + name + "' to be tappable");
+            } else if (kind == "stopped") {
+                until([&] { auto* o = e_.find_any(name); return o && !e_.tweens().running_on(*o); }, timeout,
+                      "'" + name + "' to stop moving");
+            } else {
+                fail("until expects scene, draggable, tappable or stopped");
+            }
+        } else if (c == "tap") {
+            tap_at(collider_centre(object(w[1])));
+        } else if (c == "tap-at") {
+            tap_at({static_cast<float>(number(w[1])), static_cast<float>(number(w[2]))});
+        } else if (c == "tap-message") {
+            int k = w.size() > 2 ? static_cast<int>(number(w[2])) : 1;
+            SceneObject* found = nullptr;
+            for (const auto& o : e_.objects())
+                if (tappable(*o) && o->button->message == w[1] && --k == 0) {
+                    found = o.get();
+                    break;
+                }
+            if (!found) fail("no active object with an enabled tap button sends '" + w[1] + "'");
+            tap_at(collider_centre(*found));
+        } else if (c == "drag") {
+            drag(object(w[1]), {static_cast<float>(number(w[2])), static_cast<float>(number(w[3]))},
+                 w.size() > 4 ? number(w[4]) : 0.3);
+        } else if (c == "stir") {
+            stir(object(w[1]), static_cast<int>(number(w[2])));
+        } else if (c == "press" || c == "press2") {
+            if (c == "press") wait_for_advert();
+            e_.input().press({static_cast<float>(number(w[1])), static_cast<float>(number(w[2]))}, c == "press2");
+            frame();
+        } else if (c == "move") {
+            e_.input().move({static_cast<float>(number(w[1])), static_cast<float>(number(w[2]))});
+            frame();
+        } else if (c == "release") {
+            e_.input().release(e_.input().position());
+            frame();
+        } else if (c == "release2") {
+            e_.input().release(e_.input().position(), 1);
+            frame();
+        } else if (c == "expect") {
+            expect(w);
+        } else if (c == "dump") {
+            write_dump(e_, w[1]);
+        } else if (c == "shot") {
+            std::filesystem::create_directories(settings_.screenshot_dir);
+            std::string path = (std::filesystem::path(settings_.screenshot_dir) / (w[1] + ".png")).string();
+            std::string error;
+            if (!driver_.screenshot(path, error)) fail("shot " + w[1] + ": " + error);
+        }
+    }
+
+    const Scenario& scenario_;
+    FrameDriver& driver_;
+    Engine& e_;
+    const ScenarioSettings& settings_;
+    const ScenarioCommand* cmd_ = nullptr;
+};
+
+}  // namespace
+
+Scenario parse_scenario(const std::string& file, const std::string& text) {
+    Scenario s;
+    s.file = file;
+    std::istringstream in(text);
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        ++n;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        std::istringstream words(line);
+        ScenarioCommand c;
+        c.line = n;
+        for (std::string w; words >> w;) c.words.push_back(w);
+        if (c.words.empty()) continue;
+        auto it = kShapes.find(c.words[0]);
+        if (it == kShapes.end()) throw ScenarioError(file + ":" + std::to_string(n) + ": unknown command '" + c.words[0] + "'");
+        int args = static_cast<int>(c.words.size()) - 1;
+        if (args < it->second.args || args > it->second.args + it->second.optional)
+            throw ScenarioError(file + ":" + std::to_string(n) + ": wrong number of words for '" + c.words[0] + "'");
+        s.commands.push_back(std::move(c));
+    }
+    return s;
+}
+
+Scenario load_scenario(const std::string& file) {
+    std::ifstream in(file);
+    if (!in) throw ScenarioError(file + ":0: cannot read the scenario file");
+    std::stringstream text;
+    text << in.rdbuf();
+    return parse_scenario(file, text.str());
+}
+
+void run_scenario(const Scenario& scenario, FrameDriver& driver, const ScenarioSettings& settings) {
+    Runner(scenario, driver, settings).run();
+}
+
+}  // namespace mk

@@ -1,0 +1,56 @@
+#include "app/runner/session.h"
+
+#include <iostream>
+
+#include "game/registry.h"
+
+namespace mk {
+
+std::vector<std::filesystem::path> content_roots(const Options& options) {
+    std::vector<std::filesystem::path> roots;
+    for (const auto& c : options.content) roots.emplace_back(c);
+#ifdef MK_SOURCE_CONTENT
+    roots.emplace_back(MK_SOURCE_CONTENT);
+#endif
+#ifdef MK_BUILD_CONTENT
+    roots.emplace_back(MK_BUILD_CONTENT);
+#endif
+    return roots;
+}
+
+Session::Session(const Options& options, const std::filesystem::path& data_dir,
+                 std::vector<std::filesystem::path> roots)
+    : options_(options) {
+    // Warnings raised while the store opens are traced once the trace is up.
+    std::vector<std::string> early_warnings;
+    store_ = std::make_unique<SettingsStore>(data_dir,
+                                             [&](const std::string& w) { early_warnings.push_back(w); });
+    register_game_behaviours(registry_);
+    engine_ = std::make_unique<Engine>(EngineOptions{std::move(roots), options.seed}, registry_, *store_);
+
+    if (options.trace) {
+        if (*options.trace == "-") {
+            engine_->trace().set_sink([](const std::string& line) {
+                std::fputs(line.c_str(), stdout);
+                std::fputc('\n', stdout);
+            });
+        } else {
+            trace_file_ = std::fopen(options.trace->c_str(), "w");
+            if (!trace_file_) throw std::runtime_error("cannot write the trace file '" + *options.trace + "'");
+            engine_->trace().set_sink([f = trace_file_](const std::string& line) {
+                std::fputs(line.c_str(), f);
+                std::fputc('\n', f);
+            });
+        }
+    }
+    engine_->set_error_sink([](const std::string& e) { std::cerr << "makeup_kitchen: " << e << "\n"; });
+    for (const auto& w : early_warnings) engine_->warn(w);
+}
+
+Session::~Session() {
+    engine_.reset();
+    if (trace_file_) std::fclose(trace_file_);
+    std::fflush(stdout);
+}
+
+}  // namespace mk

@@ -1,0 +1,82 @@
+#include "platform/behaviour.h"
+
+#include <cmath>
+
+#include "platform/engine.h"
+
+namespace mk {
+
+std::string_view Behaviour::type_name() const { return type_ ? std::string_view(type_->name) : own_type_name(); }
+
+void Behaviour::start_routine(std::string_view name, Routine routine) {
+    auto& e = engine();
+    e.trace().event("routine", {{"behaviour", Trace::str(type_name())}, {"name", Trace::str(name)}});
+    e.routines().start(this, std::move(routine));
+}
+
+bool Behaviour::send(std::string_view message) {
+    if (!type_) return false;
+    auto it = type_->messages.find(message);
+    if (it == type_->messages.end()) return false;
+    it->second(*this);
+    return true;
+}
+
+namespace detail {
+
+namespace {
+[[noreturn]] void wrong(const char* wanted) { throw std::invalid_argument(std::string("expects ") + wanted); }
+}  // namespace
+
+void set_field(float& out, const FieldInput& in, const ObjectResolver&) {
+    if (in.kind != FieldInput::Kind::Number) wrong("a number");
+    out = static_cast<float>(in.number);
+}
+
+void set_field(int& out, const FieldInput& in, const ObjectResolver&) {
+    if (in.kind != FieldInput::Kind::Number || in.number != std::floor(in.number)) wrong("a whole number");
+    out = static_cast<int>(in.number);
+}
+
+void set_field(bool& out, const FieldInput& in, const ObjectResolver&) {
+    if (in.kind != FieldInput::Kind::Bool) wrong("true or false");
+    out = in.boolean;
+}
+
+void set_field(std::string& out, const FieldInput& in, const ObjectResolver&) {
+    if (in.kind != FieldInput::Kind::String) wrong("a string");
+    out = in.text;
+}
+
+void set_field(SceneObject*& out, const FieldInput& in, const ObjectResolver& resolve) {
+    if (in.kind == FieldInput::Kind::Null) {
+        out = nullptr;
+        return;
+    }
+    if (in.kind != FieldInput::Kind::String) wrong("an object name");
+    out = resolve(in.text);
+    if (!out) throw std::invalid_argument("names no object '" + in.text + "'");
+}
+
+void set_field(std::vector<SceneObject*>& out, const FieldInput& in, const ObjectResolver& resolve) {
+    if (in.kind != FieldInput::Kind::Array) wrong("an array of object names");
+    out.clear();
+    for (const auto& item : in.items) {
+        SceneObject* o = nullptr;
+        set_field(o, item, resolve);
+        out.push_back(o);
+    }
+}
+
+void set_field(std::vector<std::string>& out, const FieldInput& in, const ObjectResolver& r) {
+    if (in.kind != FieldInput::Kind::Array) wrong("an array of strings");
+    out.clear();
+    for (const auto& item : in.items) {
+        std::string s;
+        set_field(s, item, r);
+        out.push_back(std::move(s));
+    }
+}
+
+}  // namespace detail
+}  // namespace mk

@@ -1,0 +1,175 @@
+#pragma once
+// Behaviours: the game's code attached to scene objects. The engine calls start on the first
+// frame after a behaviour is attached (or its scene loaded), update every frame, and the
+// pointer callbacks when the pointer goes down on, drags over or is released from the object.
+//
+// Each behaviour type is registered with its editor-set fields (so the scene file can set them)
+// and its tap-button messages (immediate methods or step routines), both by name.
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/routine.h"
+#include "platform/scene_object.h"
+#include "platform/tween.h"
+
+namespace mk {
+
+class Engine;
+class BehaviourType;
+
+// A content problem: a missing object, component, sprite, field or scene. The message names it.
+struct ContentError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class Behaviour {
+public:
+    virtual ~Behaviour() = default;
+
+    virtual void start() {}
+    virtual void update() {}
+    virtual void on_press() {}
+    virtual void on_drag() {}
+    virtual void on_release() {}
+
+    std::string_view type_name() const;
+    SceneObject& object() const { return *object_; }
+    Engine& engine() const;
+
+    // Lookups fail loudly with the scene and the name.
+    SceneObject& find(std::string_view name) const;
+    template <class T>
+    T& find_behaviour() const;  // the one behaviour of type T in the scene
+
+    // Runs the routine now up to its first wait; it belongs to this behaviour.
+    void start_routine(std::string_view name, Routine routine);
+    // Sends a tap-button message by name; false when this type has no such message.
+    bool send(std::string_view message);
+
+    // Engine bookkeeping.
+    void bind(SceneObject* object, const BehaviourType* type) {
+        object_ = object;
+        type_ = type;
+    }
+    const BehaviourType* type() const { return type_; }
+    bool started = false;
+    bool removed = false;
+
+protected:
+    // Drag components and other code-made behaviours name themselves.
+    virtual std::string_view own_type_name() const { return "Behaviour"; }
+
+private:
+    SceneObject* object_ = nullptr;
+    const BehaviourType* type_ = nullptr;
+};
+
+// A drag component (one pointer drags an object; see the making scenes). The engine and the
+// automation only need to know that it is one, and where a stirring tool is kept.
+class DragBehaviour : public Behaviour {
+public:
+    struct Rect {
+        float x_min, x_max, y_min, y_max;
+    };
+    virtual const Rect* clamp_rect() const { return nullptr; }
+};
+
+// A behaviour that counts the strokes of stirring tools; the automation asks it for the count.
+class StirCountSource {
+public:
+    virtual ~StirCountSource() = default;
+    virtual const int* stir_count_for(const SceneObject& tool) const = 0;
+};
+
+// --- reflection ---------------------------------------------------------------------------
+
+struct FieldInput {
+    enum class Kind { Null, Bool, Number, String, Array } kind = Kind::Null;
+    bool boolean = false;
+    double number = 0;
+    std::string text;
+    std::vector<FieldInput> items;
+};
+
+using ObjectResolver = std::function<SceneObject*(std::string_view)>;
+using FieldSetter = std::function<void(Behaviour&, const FieldInput&, const ObjectResolver&)>;
+
+class BehaviourType {
+public:
+    std::string name;
+    std::function<std::unique_ptr<Behaviour>()> make;
+    std::map<std::string, FieldSetter, std::less<>> fields;
+    std::map<std::string, std::function<void(Behaviour&)>, std::less<>> messages;
+};
+
+namespace detail {
+void set_field(float& out, const FieldInput& in, const ObjectResolver&);
+void set_field(int& out, const FieldInput& in, const ObjectResolver&);
+void set_field(bool& out, const FieldInput& in, const ObjectResolver&);
+void set_field(std::string& out, const FieldInput& in, const ObjectResolver&);
+void set_field(SceneObject*& out, const FieldInput& in, const ObjectResolver&);
+void set_field(std::vector<SceneObject*>& out, const FieldInput& in, const ObjectResolver&);
+void set_field(std::vector<std::string>& out, const FieldInput& in, const ObjectResolver&);
+}  // namespace detail
+
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(BehaviourType& type) : type_(type) {}
+
+    template <class V>
+    TypeBuilder& field(std::string name, V T::*member) {
+        type_.fields[std::move(name)] = [member](Behaviour& b, const FieldInput& in, const ObjectResolver& r) {
+            detail::set_field(static_cast<T&>(b).*member, in, r);
+        };
+        return *this;
+    }
+    // An immediate handler, or a step routine started under its own name.
+    template <class R>
+    TypeBuilder& message(std::string name, R (T::*method)()) {
+        if constexpr (std::is_same_v<R, Routine>) {
+            type_.messages[name] = [method, name](Behaviour& b) {
+                b.start_routine(name, (static_cast<T&>(b).*method)());
+            };
+        } else {
+            type_.messages[name] = [method](Behaviour& b) { (static_cast<T&>(b).*method)(); };
+        }
+        return *this;
+    }
+
+private:
+    BehaviourType& type_;
+};
+
+class BehaviourRegistry {
+public:
+    template <class T, class Describe>
+    void add(std::string name, Describe describe) {
+        auto type = std::make_unique<BehaviourType>();
+        type->name = name;
+        type->make = [] { return std::make_unique<T>(); };
+        TypeBuilder<T> builder(*type);
+        describe(builder);
+        types_[std::move(name)] = std::move(type);
+    }
+    template <class T>
+    void add(std::string name) {
+        add<T>(std::move(name), [](TypeBuilder<T>&) {});
+    }
+    const BehaviourType* find(std::string_view name) const {
+        auto it = types_.find(name);
+        return it == types_.end() ? nullptr : it->second.get();
+    }
+    const std::map<std::string, std::unique_ptr<BehaviourType>, std::less<>>& all() const { return types_; }
+
+private:
+    std::map<std::string, std::unique_ptr<BehaviourType>, std::less<>> types_;
+};
+
+}  // namespace mk

@@ -1,0 +1,42 @@
+#pragma once
+// The plain components a scene object may carry. Behaviours (game code and drag components)
+// live in behaviour.h; audio and particles have their own models.
+#include <string>
+
+#include "platform/math.h"
+
+namespace mk {
+
+class SceneObject;
+
+struct SpriteRenderer {
+    std::string sprite;  // resource path, "" for none
+    bool enabled = true;
+    int order = 0;  // sorting order: higher draws in front
+    Color color;
+    bool flip_x = false;
+};
+
+// A UI image draws like a sprite; content keeps its order above the world's.
+struct UiImage {
+    std::string sprite;
+    bool enabled = true;
+    int order = 100;
+    Color color;
+};
+
+struct BoxCollider {
+    Vec2 center;
+    Vec2 size{1, 1};
+    bool enabled = true;
+    int order = 0;  // hit-test order for an object that has neither sprite nor image
+};
+
+// A toolkit button: while enabled, a tap sends `message` to the target's behaviour.
+struct TapButton {
+    std::string message;
+    bool enabled = true;
+    SceneObject* target = nullptr;  // object whose behaviour receives the message; null = own object
+};
+
+}  // namespace mk

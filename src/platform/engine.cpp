@@ -1,0 +1,181 @@
+#include "platform/engine.h"
+
+#include <algorithm>
+
+#include "platform/house_ads.h"
+#include "platform/scene_loader.h"
+
+namespace mk {
+
+Engine::Engine(EngineOptions options, BehaviourRegistry& registry, SettingsStore& store)
+    : registry_(registry),
+      store_(store),
+      resources_(std::move(options.content_roots)),
+      random_(options.seed),
+      browser_(trace_),
+      ads_(std::make_unique<HouseAds>(store, trace_)) {}
+
+Engine::~Engine() {
+    // Routines first: their frames may refer to objects and behaviours.
+    scheduler_.stop_all();
+    pending_start_.clear();
+    objects_.clear();
+}
+
+SceneObject* Engine::find(std::string_view name) const {
+    auto it = by_name_.find(std::string(name));
+    if (it == by_name_.end()) return nullptr;
+    for (SceneObject* o : it->second)
+        if (o->active()) return o;
+    return nullptr;
+}
+
+SceneObject* Engine::find_any(std::string_view name) const {
+    auto it = by_name_.find(std::string(name));
+    return it == by_name_.end() || it->second.empty() ? nullptr : it->second.front();
+}
+
+SceneObject& Engine::get(std::string_view name) const {
+    if (SceneObject* o = find(name)) return *o;
+    throw ContentError("scene '" + scene_ + "': no active object named '" + std::string(name) + "'");
+}
+
+const std::string& Engine::load_sprite(const std::string& path) {
+    if (!resources_.has_sprite(path)) throw ContentError("scene '" + scene_ + "': missing sprite '" + path + "'");
+    return path;
+}
+
+void Engine::debug_log(const std::string& line) {
+    if (debug_sink_) debug_sink_(line);
+}
+
+void Engine::warn(const std::string& text) {
+    trace_.event("warning", {{"text", Trace::str(text)}});
+    if (error_sink_) error_sink_(text);
+}
+
+void Engine::store_key(const std::string& key, int value) {
+    store_.set(key, value);
+    trace_.event("key", {{"key", Trace::str(key)}, {"value", Trace::num(value)}});
+}
+
+SceneObject& Engine::spawn(const std::string& name, SceneObject* parent) {
+    auto obj = std::make_unique<SceneObject>(*this, name);
+    SceneObject& o = *obj;
+    o.set_load_order(next_load_order_++);
+    if (parent) o.set_parent(parent);
+    objects_.push_back(std::move(obj));
+    by_name_[name].push_back(&o);
+    return o;
+}
+
+void Engine::destroyed_behaviour(Behaviour& b) {
+    scheduler_.stop_owned_by(&b);
+    std::erase(pending_start_, &b);
+}
+
+// --- scenes ------------------------------------------------------------------------------
+
+void Engine::load_scene(std::string name) {
+    requested_scene_ = std::move(name);
+    load_requested_ = true;
+}
+
+void Engine::load_scene_now(const std::string& name) { swap_scene(name); }
+
+void Engine::swap_scene(const std::string& name) {
+    // Build the new scene first: a broken file leaves the current scene as it was.
+    SceneLoader loader(*this);
+    StagedScene staged = loader.load(name);
+
+    auto survives = [](const SceneObject* o) {
+        for (; o; o = o->parent())
+            if (o->survives()) return true;
+        return false;
+    };
+    scheduler_.stop_unless([&](const Behaviour* owner) { return owner && survives(&owner->object()); });
+    tweens_.remove_unless([&](const Tween& t) { return survives(t.target); });
+    input_.reset();
+    std::erase_if(pending_start_, [&](Behaviour* b) { return !survives(&b->object()); });
+    // Children go before their parents so no object outlives the one it hangs from.
+    std::vector<std::unique_ptr<SceneObject>> kept;
+    for (auto& o : objects_)
+        if (survives(o.get())) kept.push_back(std::move(o));
+    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) it->reset();
+    objects_ = std::move(kept);
+
+    scene_ = name;
+    ++scene_loads_;
+    loader.commit(std::move(staged));
+    reindex();
+    trace_.event("scene", {{"name", Trace::str(name)}});
+}
+
+void Engine::reindex() {
+    by_name_.clear();
+    for (const auto& o : objects_) by_name_[o->name()].push_back(o.get());
+}
+
+// --- the frame ---------------------------------------------------------------------------
+
+void Engine::step(Ticks dt) {
+    now_ += dt;
+    scheduler_.set_now(now_);
+    tweens_.set_now(now_);
+    trace_.set_time(to_seconds(now_));
+    ads_->update(now_);
+
+    input_.process(*this);        // 1
+    start_pending();              // 2
+    update_all();                 // 3
+    tweens_.advance(now_);        // 4
+    scheduler_.resume_due(now_);  // 5
+    end_of_frame(dt);             // 6
+    ++frame_;
+}
+
+void Engine::start_pending() {
+    // Behaviours of inactive objects wait until their object is active.
+    std::vector<Behaviour*> starting;
+    std::vector<Behaviour*> later;
+    for (Behaviour* b : pending_start_) {
+        if (b->removed) continue;
+        (b->object().active() ? starting : later).push_back(b);
+    }
+    pending_start_ = std::move(later);
+    for (Behaviour* b : starting) {
+        if (b->removed || b->started) continue;
+        b->started = true;
+        b->start();
+    }
+}
+
+void Engine::update_all() {
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        SceneObject& o = *objects_[i];
+        if (!o.active()) continue;
+        for (std::size_t j = 0; j < o.behaviours().size(); ++j) {
+            Behaviour& b = *o.behaviours()[j];
+            if (b.started && !b.removed) b.update();
+        }
+    }
+}
+
+void Engine::end_of_frame(Ticks dt) {
+    for (const auto& o : objects_) {
+        o->flush_removals();
+        if (o->audio) o->audio->advance(dt);
+        if (o->particles) o->particles->advance(dt);
+    }
+    if (load_requested_) {
+        load_requested_ = false;
+        std::string name = std::move(requested_scene_);
+        try {
+            swap_scene(name);
+        } catch (const ContentError& e) {
+            warn(std::string("cannot load scene '") + name + "': " + e.what());
+        }
+    }
+}
+
+}  // namespace mk

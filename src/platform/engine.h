@@ -1,0 +1,153 @@
+#pragma once
+// The engine: the objects of the current scene (and the surviving ones), the frame loop and
+// the services. One per process in the game; tests make their own.
+//
+// A frame, in order:
+//   1. pointer events (press, drag callbacks, release; tap buttons fire on release)
+//   2. start of behaviours added since the last frame
+//   3. update of every behaviour of active objects, in scene order
+//   4. tweens advance
+//   5. routines whose wait is due resume, in the order in which they began waiting
+//   6. end of frame: deferred removals, audio and particle clocks, a requested scene load
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/ads.h"
+#include "platform/behaviour.h"
+#include "platform/browser.h"
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "platform/routine.h"
+#include "platform/scene_object.h"
+#include "platform/settings_store.h"
+#include "platform/trace.h"
+#include "platform/tween.h"
+
+namespace mk {
+
+struct EngineOptions {
+    std::vector<std::filesystem::path> content_roots;
+    std::uint64_t seed = 1;
+};
+
+class Engine {
+public:
+    // The registry lists the behaviour types scene files may name; the store is not owned.
+    Engine(EngineOptions options, BehaviourRegistry& registry, SettingsStore& store);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // --- scenes
+    // Loads at once (the first scene, tests). Throws a ContentError on a missing or broken scene.
+    void load_scene_now(const std::string& name);
+    // Asks for a load at the end of this frame. A scene that is missing or broken is reported
+    // (trace warning and the error sink) and the current scene stays.
+    void load_scene(std::string name);
+    const std::string& scene_name() const { return scene_; }
+    std::uint64_t scene_loads() const { return scene_loads_; }
+
+    // --- the frame
+    void step(Ticks dt);
+    Ticks now() const { return now_; }
+    double time() const { return to_seconds(now_); }
+    std::uint64_t frame() const { return frame_; }
+
+    // --- objects
+    const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+    // The first active object of that name in load order, surviving objects included.
+    SceneObject* find(std::string_view name) const;
+    SceneObject& get(std::string_view name) const;  // throws a ContentError naming scene and object
+    SceneObject* find_any(std::string_view name) const;  // active or not
+    template <class T>
+    T* find_behaviour() const {
+        for (const auto& o : objects_)
+            if (T* t = o->get<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    T& get_behaviour() const {
+        if (T* t = find_behaviour<T>()) return *t;
+        throw ContentError("scene '" + scene_ + "': no behaviour of the wanted type");
+    }
+    // Makes an object in the current scene at run time (tests, and copies made by code).
+    SceneObject& spawn(const std::string& name, SceneObject* parent = nullptr);
+    void destroyed_behaviour(Behaviour& b);  // scheduler and pending starts forget it
+
+    // --- resources
+    // Checks that the sprite exists and returns its path; throws a ContentError otherwise.
+    const std::string& load_sprite(const std::string& path);
+    Color load_material(const std::string& path) { return resources_.material_color(path); }
+    Resources& resources() { return resources_; }
+
+    // --- subsystems and services
+    Scheduler& routines() { return scheduler_; }
+    Tweens& tweens() { return tweens_; }
+    Input& input() { return input_; }
+    Trace& trace() { return trace_; }
+    Random& random() { return random_; }
+    Browser& browser() { return browser_; }
+    SettingsStore& store() { return store_; }
+    Ads& ads() { return *ads_; }
+    void set_ads(std::unique_ptr<Ads> ads) { ads_ = std::move(ads); }
+    BehaviourRegistry& registry() { return registry_; }
+    void debug_log(const std::string& line);
+    void set_debug_sink(std::function<void(const std::string&)> sink) { debug_sink_ = std::move(sink); }
+    // Errors that the game survives (a missing scene) go here as well as into the trace.
+    void set_error_sink(std::function<void(const std::string&)> sink) { error_sink_ = std::move(sink); }
+    void warn(const std::string& text);
+
+    // Stores a key and reports it in the trace.
+    void store_key(const std::string& key, int value);
+
+    // Behaviours attached since the last frame; started in phase 2.
+    void queue_start(Behaviour& b) { pending_start_.push_back(&b); }
+
+private:
+    friend class SceneLoader;
+    void start_pending();
+    void update_all();
+    void end_of_frame(Ticks dt);
+    void swap_scene(const std::string& name);
+    void reindex();
+
+    BehaviourRegistry& registry_;
+    SettingsStore& store_;
+    Trace trace_;
+    Resources resources_;
+    Random random_;
+    Browser browser_;
+    std::unique_ptr<Ads> ads_;
+    Scheduler scheduler_;
+    Tweens tweens_;
+    Input input_;
+
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::unordered_map<std::string, std::vector<SceneObject*>> by_name_;
+    std::vector<Behaviour*> pending_start_;
+    std::string scene_;
+    std::string requested_scene_;
+    bool load_requested_ = false;
+    std::uint64_t scene_loads_ = 0, frame_ = 0, next_seed_ = 1;
+    Ticks now_ = 0;
+    int next_load_order_ = 0;
+    std::function<void(const std::string&)> debug_sink_, error_sink_;
+};
+
+// Game-code helpers: every tween, sound and lookup names its object.
+inline Engine& Behaviour::engine() const { return object_->engine(); }
+inline SceneObject& Behaviour::find(std::string_view name) const { return engine().get(name); }
+template <class T>
+T& Behaviour::find_behaviour() const {
+    return engine().get_behaviour<T>();
+}
+
+}  // namespace mk

@@ -1,0 +1,50 @@
+#pragma once
+// House adverts: a bottom banner strip and a full-screen interstitial, both marked "Ad".
+// The interstitial closes at once on its large close button and by itself after 5 s; it never
+// shows within the first 60 s after launch and at most once every 3 minutes. Tapping an
+// advert opens nothing. Switched off, the banner goes and nothing more is shown.
+#include "platform/ads.h"
+
+namespace mk {
+
+class SettingsStore;
+class Trace;
+
+class HouseAds : public Ads {
+public:
+    static constexpr const char* kOffKey = "house_ads_off";
+    static constexpr double kQuietStart = 60.0, kMinGap = 180.0, kShowFor = 5.0;
+
+    HouseAds(SettingsStore& store, Trace& trace);
+
+    void initialise() override;
+    void show_interstitial() override;
+    void show_banner() override;
+    void switch_off() override;
+    void update(Ticks now) override;
+    bool consume_press(Vec2 world) override;
+
+    bool off() const { return off_; }
+    bool banner_visible() const { return banner_; }
+    bool interstitial_visible() const { return interstitial_; }
+    int promotion() const { return promotion_; }  // which cosmetic the interstitial shows, 0..4
+    // Screen layout in world units (the visible world is 5.625 x 10).
+    static constexpr float kBannerHeight = 0.9f;
+    struct Box {
+        float x_min, x_max, y_min, y_max;
+        bool contains(Vec2 p) const { return p.x >= x_min && p.x <= x_max && p.y >= y_min && p.y <= y_max; }
+    };
+    static constexpr Box kCloseButton{1.75f, 2.75f, 3.95f, 4.95f};
+
+private:
+    void report(const char* kind, bool shown);
+
+    SettingsStore& store_;
+    Trace& trace_;
+    bool off_ = false, banner_ = false, interstitial_ = false, initialised_ = false;
+    bool ever_shown_ = false;
+    Ticks now_ = 0, shown_at_ = 0;
+    int promotion_ = 0;
+};
+
+}  // namespace mk

@@ -1,0 +1,100 @@
+#include "platform/resources.h"
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/behaviour.h"
+
+namespace mk {
+
+namespace fs = std::filesystem;
+
+std::optional<fs::path> Resources::find(const std::string& relative) const {
+    // Resource paths are plain relative names; ".." or an absolute path never leaves the content.
+    if (relative.empty() || relative.find("..") != std::string::npos || relative.front() == '/' ||
+        relative.find('\\') != std::string::npos)
+        return std::nullopt;
+    for (const auto& root : roots_) {
+        fs::path p = root / relative;
+        std::error_code ec;
+        if (fs::is_regular_file(p, ec)) return p;
+    }
+    return std::nullopt;
+}
+
+std::optional<fs::path> Resources::scene_file(std::string_view scene) const {
+    return find("scenes/" + std::string(scene) + ".json");
+}
+
+std::optional<fs::path> Resources::sprite_file(std::string_view path) const {
+    return find("sprites/" + std::string(path) + ".svg");
+}
+
+bool Resources::has_sprite(std::string_view path) const {
+    auto it = sprite_cache_.find(path);
+    if (it != sprite_cache_.end()) return it->second;
+    bool found = sprite_file(path).has_value();
+    sprite_cache_.emplace(std::string(path), found);
+    return found;
+}
+
+Color Resources::material_color(std::string_view path) {
+    if (auto it = materials_.find(path); it != materials_.end()) return it->second;
+    auto file = find("materials/" + std::string(path) + ".json");
+    if (!file) throw ContentError("missing material '" + std::string(path) + "'");
+    try {
+        std::ifstream in(*file);
+        auto j = nlohmann::json::parse(in, nullptr, true, true);
+        const auto& c = j.at("color");
+        Color col{c.at(0).get<float>(), c.at(1).get<float>(), c.at(2).get<float>(),
+                  c.size() > 3 ? c.at(3).get<float>() : 1.0f};
+        materials_.emplace(std::string(path), col);
+        return col;
+    } catch (const nlohmann::json::exception& e) {
+        throw ContentError(file->string() + ": material '" + std::string(path) + "' is broken: " + e.what());
+    }
+}
+
+std::optional<fs::path> Resources::sound_file(std::string_view clip) const {
+    return find("sounds/" + std::string(clip) + ".wav");
+}
+
+Ticks Resources::sound_length(std::string_view clip) {
+    if (auto it = lengths_.find(clip); it != lengths_.end()) return it->second;
+    auto file = sound_file(clip);
+    if (!file) throw ContentError("missing sound clip '" + std::string(clip) + "'");
+    auto secs = wav_seconds(*file);
+    if (!secs) throw ContentError(file->string() + ": sound clip '" + std::string(clip) + "' is not a PCM WAV file");
+    Ticks t = to_ticks(*secs);
+    lengths_.emplace(std::string(clip), t);
+    return t;
+}
+
+std::optional<double> wav_seconds(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char riff[12];
+    if (!in.read(riff, 12) || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0)
+        return std::nullopt;
+    std::uint32_t byte_rate = 0;
+    for (;;) {
+        char id[4];
+        std::uint8_t sz[4];
+        if (!in.read(id, 4) || !in.read(reinterpret_cast<char*>(sz), 4)) return std::nullopt;
+        std::uint32_t size = sz[0] | (sz[1] << 8) | (sz[2] << 16) | (static_cast<std::uint32_t>(sz[3]) << 24);
+        if (std::memcmp(id, "fmt ", 4) == 0) {
+            std::uint8_t fmt[16];
+            if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return std::nullopt;
+            byte_rate = fmt[8] | (fmt[9] << 8) | (fmt[10] << 16) | (static_cast<std::uint32_t>(fmt[11]) << 24);
+            in.seekg(size - 16 + (size & 1), std::ios::cur);
+        } else if (std::memcmp(id, "data", 4) == 0) {
+            if (byte_rate == 0) return std::nullopt;
+            return static_cast<double>(size) / byte_rate;
+        } else {
+            in.seekg(size + (size & 1), std::ios::cur);
+        }
+    }
+}
+
+}  // namespace mk

@@ -1,0 +1,151 @@
+#pragma once
+// Step routines: C++20 coroutines that wait fixed times of game time.
+//
+//   Routine Foo::bake() {
+//       move(find("Oven"), {0, 1}, 0.3f);
+//       co_await wait(0.3);
+//       co_await pop(find("Bowl"));   // a helper routine, awaited on purpose
+//   }
+//
+// Starting a routine runs it at once up to its first wait. Every routine belongs to the
+// behaviour that started it and ends with its scene; a routine destroyed while suspended
+// frees its frame (and those of the helpers it awaits).
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/clock.h"
+
+namespace mk {
+
+class Behaviour;
+class Scheduler;
+
+struct RoutineRoot {
+    std::uint64_t id = 0;
+    Scheduler* scheduler = nullptr;
+};
+
+class [[nodiscard]] Routine {
+public:
+    struct promise_type {
+        RoutineRoot* root = nullptr;
+        std::coroutine_handle<> continuation;
+        std::exception_ptr error;
+
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        struct FinalAwaiter {
+            bool await_ready() noexcept { return false; }
+            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+                if (auto c = h.promise().continuation) return c;
+                return std::noop_coroutine();
+            }
+            void await_resume() noexcept {}
+        };
+        FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { error = std::current_exception(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : h_(h) {}
+    Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) {
+            reset();
+            h_ = std::exchange(o.h_, {});
+        }
+        return *this;
+    }
+    ~Routine() { reset(); }
+
+    Handle release() { return std::exchange(h_, {}); }
+
+    // Awaiting a routine runs it as a helper: the caller goes on when it has finished.
+    bool await_ready() const noexcept { return !h_ || h_.done(); }
+    std::coroutine_handle<> await_suspend(Handle caller) {
+        h_.promise().root = caller.promise().root;
+        h_.promise().continuation = caller;
+        return h_;
+    }
+    void await_resume() {
+        if (h_ && h_.promise().error) std::rethrow_exception(h_.promise().error);
+    }
+
+private:
+    void reset() {
+        if (h_) h_.destroy();
+        h_ = {};
+    }
+    Handle h_;
+};
+
+// Resumes waiting routines in the order in which they began waiting.
+class Scheduler {
+public:
+    Scheduler() = default;
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+    ~Scheduler() { stop_all(); }
+
+    // Runs `routine` at once up to its first wait; rethrows what it threw.
+    void start(Behaviour* owner, Routine routine);
+    // Resumes every routine whose wait is due at `now`; waits begun meanwhile are left for later frames.
+    void resume_due(Ticks now);
+    void stop_owned_by(const Behaviour* owner);
+    template <class Keep>
+    void stop_unless(Keep keep) {
+        for (auto& r : roots_)
+            if (r.handle && !keep(r.owner)) destroy(r);
+        compact();
+    }
+    void stop_all();
+    std::size_t running() const;
+    std::size_t waiting() const { return waits_.size(); }
+
+    void set_now(Ticks now) { now_ = now; }
+    Ticks now() const { return now_; }
+    void add_wait(std::coroutine_handle<> h, RoutineRoot* root, Ticks due);
+
+private:
+    struct Root {
+        RoutineRoot* record;
+        Routine::Handle handle;
+        Behaviour* owner;
+    };
+    struct Wait {
+        std::uint64_t seq;
+        Ticks due;
+        std::coroutine_handle<> handle;
+        std::uint64_t root_id;
+    };
+    void destroy(Root& r);
+    void finish_if_done(std::uint64_t root_id);
+    void compact();
+    Root* find_root(std::uint64_t id);
+
+    std::vector<Root> roots_;
+    std::vector<Wait> waits_;
+    std::uint64_t next_id_ = 1, next_seq_ = 1;
+    Ticks now_ = 0;
+};
+
+struct WaitAwaiter {
+    double seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) {
+        RoutineRoot* root = h.promise().root;
+        root->scheduler->add_wait(h, root, root->scheduler->now() + to_ticks(seconds));
+    }
+    void await_resume() const noexcept {}
+};
+
+// co_await wait(0.3);
+inline WaitAwaiter wait(double seconds) { return {seconds}; }
+
+}  // namespace mk

@@ -1,0 +1,394 @@
+#include "platform/scene_loader.h"
+
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "platform/engine.h"
+
+namespace mk {
+
+using nlohmann::json;
+
+bool parse_tween_property(const std::string& s, TweenProperty& out) {
+    static const std::pair<const char*, TweenProperty> table[] = {
+        {"position", TweenProperty::Position},   {"local_position", TweenProperty::LocalPosition},
+        {"local_x", TweenProperty::LocalX},      {"rotation", TweenProperty::Rotation},
+        {"local_rotation", TweenProperty::LocalRotation}, {"scale", TweenProperty::Scale},
+        {"scale_x", TweenProperty::ScaleX},      {"scale_y", TweenProperty::ScaleY},
+        {"alpha", TweenProperty::Alpha},         {"image_alpha", TweenProperty::ImageAlpha},
+    };
+    for (const auto& [name, p] : table)
+        if (s == name) {
+            out = p;
+            return true;
+        }
+    return false;
+}
+
+bool parse_ease(const std::string& s, Ease& out) {
+    static const std::pair<const char*, Ease> table[] = {
+        {"Linear", Ease::Linear}, {"OutQuad", Ease::OutQuad},     {"OutBack", Ease::OutBack},
+        {"InBack", Ease::InBack}, {"OutBounce", Ease::OutBounce},
+    };
+    for (const auto& [name, e] : table)
+        if (s == name) {
+            out = e;
+            return true;
+        }
+    return false;
+}
+
+namespace {
+
+// Everything below throws ContentError("FILE: object 'PATH': ...") through `fail`.
+class Builder {
+public:
+    Builder(Engine& engine, std::string file, StagedScene& out) : engine_(engine), file_(std::move(file)), out_(out) {}
+
+    [[noreturn]] void fail(const std::string& where, const std::string& what) const {
+        throw ContentError(file_ + ": " + (where.empty() ? "" : where + ": ") + what);
+    }
+
+    void check_keys(const json& j, const std::string& where, std::initializer_list<const char*> allowed) const {
+        if (!j.is_object()) fail(where, "expects an object");
+        for (const auto& [key, value] : j.items()) {
+            bool known = false;
+            for (const char* a : allowed) known = known || key == a;
+            if (!known) fail(where, "unknown key '" + key + "'");
+        }
+    }
+
+    float number(const json& j, const std::string& where, const char* what) const {
+        if (!j.is_number()) fail(where, std::string(what) + " expects a number");
+        return j.get<float>();
+    }
+
+    Vec3 vec(const json& j, const std::string& where, const char* what, float z_default) const {
+        if (!j.is_array() || j.size() < 2 || j.size() > 3) fail(where, std::string(what) + " expects [x, y] or [x, y, z]");
+        return {number(j[0], where, what), number(j[1], where, what), j.size() == 3 ? number(j[2], where, what) : z_default};
+    }
+
+    Color color(const json& j, const std::string& where) const {
+        if (!j.is_array() || j.size() < 3 || j.size() > 4) fail(where, "color expects [r, g, b] or [r, g, b, a]");
+        return {number(j[0], where, "color"), number(j[1], where, "color"), number(j[2], where, "color"),
+                j.size() == 4 ? number(j[3], where, "color") : 1.0f};
+    }
+
+    template <class T>
+    T get(const json& j, const char* key, T fallback, const std::string& where) const {
+        if (!j.contains(key)) return fallback;
+        try {
+            return j.at(key).get<T>();
+        } catch (const json::exception&) {
+            fail(where, std::string("'") + key + "' has the wrong type");
+        }
+    }
+
+    std::string sprite_path(const json& j, const std::string& where) const {
+        std::string s = get<std::string>(j, "sprite", "", where);
+        if (!s.empty() && !engine_.resources().has_sprite(s)) fail(where, "missing sprite '" + s + "'");
+        return s;
+    }
+
+    SceneObject* build(const json& j, SceneObject* parent, const std::string& parent_path) {
+        if (!j.is_object() || !j.contains("name") || !j["name"].is_string())
+            fail(parent_path, "an object without a \"name\"");
+        std::string name = j["name"].get<std::string>();
+        std::string where = "object '" + (parent_path.empty() ? name : parent_path + "/" + name) + "'";
+        std::string path = parent_path.empty() ? name : parent_path + "/" + name;
+        check_keys(j, where,
+                   {"name", "active", "position", "rotation", "scale", "survive", "sprite", "image", "collider",
+                    "audio", "particles", "button", "behaviours", "children"});
+
+        auto obj = std::make_unique<SceneObject>(engine_, name);
+        SceneObject* o = obj.get();
+        out_.objects.push_back(std::move(obj));
+        o->set_active(get<bool>(j, "active", true, where));
+        if (j.contains("position")) o->set_local_position(vec(j["position"], where, "position", 0));
+        if (j.contains("rotation")) o->set_local_rotation(vec(j["rotation"], where, "rotation", 0));
+        if (j.contains("scale")) o->set_local_scale(vec(j["scale"], where, "scale", 1));
+        if (get<bool>(j, "survive", false, where)) survive_.push_back(o);
+        if (parent) o->set_parent(parent);
+
+        if (j.contains("sprite")) {
+            const json& s = j["sprite"];
+            check_keys(s, where + " sprite", {"sprite", "enabled", "order", "color", "flip_x"});
+            SpriteRenderer r;
+            r.sprite = sprite_path(s, where);
+            r.enabled = get<bool>(s, "enabled", true, where);
+            r.order = get<int>(s, "order", 0, where);
+            if (s.contains("color")) r.color = color(s["color"], where);
+            r.flip_x = get<bool>(s, "flip_x", false, where);
+            o->sprite = r;
+        }
+        if (j.contains("image")) {
+            const json& s = j["image"];
+            check_keys(s, where + " image", {"sprite", "enabled", "order", "color"});
+            UiImage r;
+            r.sprite = sprite_path(s, where);
+            r.enabled = get<bool>(s, "enabled", true, where);
+            r.order = get<int>(s, "order", 100, where);
+            if (s.contains("color")) r.color = color(s["color"], where);
+            o->image = r;
+        }
+        if (j.contains("collider")) {
+            const json& s = j["collider"];
+            check_keys(s, where + " collider", {"center", "size", "enabled", "order"});
+            BoxCollider c;
+            if (s.contains("center")) {
+                Vec3 v = vec(s["center"], where, "collider center", 0);
+                c.center = {v.x, v.y};
+            }
+            if (s.contains("size")) {
+                Vec3 v = vec(s["size"], where, "collider size", 0);
+                c.size = {v.x, v.y};
+            }
+            c.enabled = get<bool>(s, "enabled", true, where);
+            c.order = get<int>(s, "order", 0, where);
+            o->collider = c;
+        }
+        if (j.contains("audio")) {
+            const json& s = j["audio"];
+            check_keys(s, where + " audio", {"clip", "loop", "volume", "play_on_start"});
+            AudioSource a;
+            a.clip = get<std::string>(s, "clip", "", where);
+            if (a.clip.empty()) fail(where, "audio source without a clip");
+            try {
+                a.length = engine_.resources().sound_length(a.clip);
+            } catch (const ContentError& e) {
+                fail(where, e.what());
+            }
+            a.loop = get<bool>(s, "loop", false, where);
+            a.volume = get<float>(s, "volume", 1.0f, where);
+            o->audio = a;
+            if (get<bool>(s, "play_on_start", false, where)) out_.play_audio.push_back(o);
+        }
+        if (j.contains("particles")) {
+            const json& s = j["particles"];
+            check_keys(s, where + " particles",
+                       {"material", "rate", "burst", "lifetime", "speed", "size", "spread", "direction", "gravity",
+                        "duration", "loop", "play_on_start", "shape_radius"});
+            ParticleSystem p;
+            EmissionSettings& e = p.settings;
+            p.material = get<std::string>(s, "material", "", where);
+            if (p.material.empty()) fail(where, "particle system without a material");
+            try {
+                p.color = engine_.resources().material_color(p.material);
+            } catch (const ContentError& err) {
+                fail(where, err.what());
+            }
+            e.rate = get<float>(s, "rate", e.rate, where);
+            e.burst = get<int>(s, "burst", e.burst, where);
+            e.lifetime = get<float>(s, "lifetime", e.lifetime, where);
+            if (s.contains("speed")) {
+                Vec3 v = vec(s["speed"], where, "speed", 0);
+                e.speed_min = v.x, e.speed_max = v.y;
+            }
+            if (s.contains("size")) {
+                Vec3 v = vec(s["size"], where, "size", 0);
+                e.size_min = v.x, e.size_max = v.y;
+            }
+            e.spread = get<float>(s, "spread", e.spread, where);
+            e.direction = get<float>(s, "direction", e.direction, where);
+            e.gravity = get<float>(s, "gravity", e.gravity, where);
+            e.duration = get<float>(s, "duration", e.duration, where);
+            e.loop = get<bool>(s, "loop", e.loop, where);
+            e.shape_radius = get<float>(s, "shape_radius", e.shape_radius, where);
+            o->particles = p;
+            if (get<bool>(s, "play_on_start", false, where)) out_.play_particles.push_back(o);
+        }
+        if (j.contains("button")) {
+            const json& s = j["button"];
+            check_keys(s, where + " button", {"message", "enabled", "target"});
+            TapButton b;
+            b.message = get<std::string>(s, "message", "", where);
+            b.enabled = get<bool>(s, "enabled", true, where);
+            o->button = b;
+            buttons_.push_back({o, get<std::string>(s, "target", "", where), where});
+        }
+        if (j.contains("behaviours")) {
+            if (!j["behaviours"].is_array()) fail(where, "\"behaviours\" expects an array");
+            for (const json& bj : j["behaviours"]) {
+                check_keys(bj, where + " behaviour", {"type", "fields"});
+                std::string type_name = get<std::string>(bj, "type", "", where);
+                const BehaviourType* type = engine_.registry().find(type_name);
+                if (!type) fail(where, "unknown behaviour type '" + type_name + "'");
+                auto b = type->make();
+                b->bind(o, type);
+                Behaviour& ref = *b;
+                o->add_staged(std::move(b));
+                behaviours_.push_back(&ref);
+                if (bj.contains("fields")) fields_.push_back({&ref, &bj["fields"], where + " " + type_name});
+            }
+        }
+        if (j.contains("children")) {
+            if (!j["children"].is_array()) fail(where, "\"children\" expects an array");
+            for (const json& c : j["children"]) build(c, o, path);
+        }
+        return o;
+    }
+
+    SceneObject* resolve(std::string_view name) const {
+        for (const auto& o : out_.objects)
+            if (o->name() == name) return o.get();
+        for (const auto& o : engine_.objects())
+            if (o->survives() && o->name() == name) return o.get();
+        return nullptr;
+    }
+
+    static FieldInput to_input(const json& j) {
+        FieldInput in;
+        if (j.is_boolean()) {
+            in.kind = FieldInput::Kind::Bool;
+            in.boolean = j.get<bool>();
+        } else if (j.is_number()) {
+            in.kind = FieldInput::Kind::Number;
+            in.number = j.get<double>();
+        } else if (j.is_string()) {
+            in.kind = FieldInput::Kind::String;
+            in.text = j.get<std::string>();
+        } else if (j.is_array()) {
+            in.kind = FieldInput::Kind::Array;
+            for (const json& item : j) in.items.push_back(to_input(item));
+        }
+        return in;
+    }
+
+    void finish() {
+        ObjectResolver resolver = [this](std::string_view n) { return resolve(n); };
+        for (const auto& f : fields_) {
+            if (!f.fields->is_object()) fail(f.where, "\"fields\" expects an object");
+            for (const auto& [key, value] : f.fields->items()) {
+                auto it = f.behaviour->type()->fields.find(key);
+                if (it == f.behaviour->type()->fields.end()) fail(f.where, "unknown field '" + key + "'");
+                try {
+                    it->second(*f.behaviour, to_input(value), resolver);
+                } catch (const std::invalid_argument& e) {
+                    fail(f.where, "field '" + key + "' " + e.what());
+                }
+            }
+        }
+        for (const auto& b : buttons_) {
+            SceneObject* target = b.target.empty() ? b.obj : resolve(b.target);
+            if (!target) fail(b.where, "button target '" + b.target + "' names no object");
+            b.obj->button->target = b.target.empty() ? nullptr : target;
+            bool known = false;
+            for (const auto& beh : target->behaviours())
+                if (beh->type() && beh->type()->messages.count(b.obj->button->message)) known = true;
+            if (!known)
+                fail(b.where, "button message '" + b.obj->button->message + "' is not a message of any behaviour on '" +
+                                  target->name() + "'");
+        }
+    }
+
+    void tweens(const json& list) {
+        if (!list.is_array()) fail("", "\"tweens\" expects an array");
+        for (const json& t : list) {
+            std::string where = "tween '" + get<std::string>(t, "id", "", "tween") + "'";
+            check_keys(t, where, {"id", "target", "property", "to", "duration", "ease", "loops", "loop_type", "paused"});
+            SceneTweenSpec spec;
+            spec.id = get<std::string>(t, "id", "", where);
+            if (spec.id.empty()) fail(where, "a scene tween needs an id");
+            std::string target = get<std::string>(t, "target", "", where);
+            spec.target = resolve(target);
+            if (!spec.target) fail(where, "target '" + target + "' names no object");
+            if (!parse_tween_property(get<std::string>(t, "property", "", where), spec.property))
+                fail(where, "unknown property '" + get<std::string>(t, "property", "", where) + "'");
+            if (!t.contains("to")) fail(where, "needs \"to\"");
+            spec.to = t["to"].is_number() ? Vec3{t["to"].get<float>(), 0, 0} : vec(t["to"], where, "to", 0);
+            spec.duration = get<double>(t, "duration", 1.0, where);
+            if (t.contains("ease") && !parse_ease(get<std::string>(t, "ease", "", where), spec.ease))
+                fail(where, "unknown ease '" + get<std::string>(t, "ease", "", where) + "'");
+            spec.loops = get<int>(t, "loops", 1, where);
+            std::string lt = get<std::string>(t, "loop_type", "Restart", where);
+            if (lt != "Restart" && lt != "Yoyo") fail(where, "loop_type must be Restart or Yoyo");
+            spec.loop_type = lt == "Yoyo" ? Loop::Yoyo : Loop::Restart;
+            spec.paused = get<bool>(t, "paused", false, where);
+            out_.tweens.push_back(spec);
+        }
+    }
+
+    std::vector<SceneObject*> survive_;
+    std::vector<Behaviour*> behaviours_;
+
+private:
+    struct PendingFields {
+        Behaviour* behaviour;
+        const json* fields;
+        std::string where;
+    };
+    struct PendingButton {
+        SceneObject* obj;
+        std::string target;
+        std::string where;
+    };
+    Engine& engine_;
+    std::string file_;
+    StagedScene& out_;
+    std::vector<PendingFields> fields_;
+    std::vector<PendingButton> buttons_;
+};
+
+}  // namespace
+
+StagedScene SceneLoader::load(const std::string& name) {
+    auto file = engine_.resources().scene_file(name);
+    if (!file) throw ContentError("no scene named '" + name + "' (no scenes/" + name + ".json in the content)");
+    std::ifstream in(*file);
+    if (!in) throw ContentError(file->string() + ": cannot be read");
+    std::stringstream text;
+    text << in.rdbuf();
+    json doc;
+    try {
+        doc = json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
+    } catch (const json::parse_error& e) {
+        // nlohmann reports "line L, column C" in its message.
+        std::string what = e.what();
+        auto at = what.find("at line");
+        throw ContentError(file->string() + ": not valid JSON " + (at == std::string::npos ? what : what.substr(at)));
+    }
+
+    StagedScene staged;
+    staged.name = name;
+    Builder b(engine_, file->string(), staged);
+    b.check_keys(doc, "", {"objects", "tweens"});
+    if (!doc.contains("objects") || !doc["objects"].is_array()) b.fail("", "needs an \"objects\" array");
+    std::set<std::string> surviving;
+    for (const auto& o : engine_.objects())
+        if (o->survives() && !o->parent()) surviving.insert(o->name());
+    for (const json& o : doc["objects"]) {
+        // A surviving object stands for the scene's own copy: no doubles.
+        if (o.is_object() && o.contains("name") && o["name"].is_string() &&
+            surviving.count(o["name"].get<std::string>()))
+            continue;
+        b.build(o, nullptr, "");
+    }
+    b.finish();
+    if (doc.contains("tweens")) b.tweens(doc["tweens"]);
+    for (SceneObject* o : b.survive_) o->mark_survive();
+    return staged;
+}
+
+void SceneLoader::commit(StagedScene staged) {
+    auto& objects = engine_.objects_;
+    std::vector<Behaviour*> behaviours;
+    for (auto& o : staged.objects) {
+        o->set_load_order(engine_.next_load_order_++);
+        if (o->particles) o->particles->bind(o.get(), engine_.next_seed_++ * 0x9E3779B97F4A7C15ull);
+        if (o->audio) o->audio->bind(o.get());
+        for (const auto& b : o->behaviours()) behaviours.push_back(b.get());
+        objects.push_back(std::move(o));
+    }
+    for (Behaviour* b : behaviours) engine_.queue_start(*b);
+    for (const auto& t : staged.tweens) {
+        TweenHandle h = engine_.tweens().create(*t.target, t.property, t.to, t.duration);
+        h.ease(t.ease).loops(t.loops, t.loop_type).id(t.id).paused(t.paused);
+    }
+    for (SceneObject* o : staged.play_audio) o->audio->play();
+    for (SceneObject* o : staged.play_particles) o->particles->play();
+}
+
+}  // namespace mk

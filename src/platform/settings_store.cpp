@@ -1,0 +1,276 @@
+#include "platform/settings_store.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <ctime>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+namespace mk {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kHeader = "# makeup-kitchen settings 1";
+constexpr std::string_view kFileName = "settings.txt";
+constexpr std::string_view kTempPrefix = "settings.txt.tmp-";
+
+bool is_valid_key(std::string_view key) {
+    if (key.empty()) return false;
+    for (char c : key) {
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                  c == '-' || c == '.';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+// A key as it can be shown in an error message: control and non-ASCII bytes escaped.
+std::string printable(std::string_view s) {
+    std::string out;
+    for (char c : s) {
+        auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u >= 0x7f) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", u);
+            out += buf;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+[[noreturn]] void throw_io(const std::string& what, int err) {
+    throw std::runtime_error("settings: " + what + ": " + std::generic_category().message(err));
+}
+
+// Some file systems cannot sync a directory (EINVAL); on those the rename is as durable as it gets.
+int sync_dir(const fs::path& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int err = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+    ::close(fd);
+    return err;
+}
+
+int write_all(int fd, std::string_view data) {
+    while (!data.empty()) {
+        ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        data.remove_prefix(static_cast<size_t>(n));
+    }
+    return 0;
+}
+
+// Reads the whole file. Returns false when it does not exist; throws when it exists but cannot be read.
+bool read_file(const fs::path& path, std::string& out) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return false;
+        throw_io("cannot open settings file " + path.string(), errno);
+    }
+    out.clear();
+    char buf[4096];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int err = errno;
+            ::close(fd);
+            throw_io("cannot read settings file " + path.string(), err);
+        }
+        out.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+// Parses the file contents into `out`; returns why it is not a settings file, or "" when it is one.
+// Strict on purpose: only this code writes the file, so anything unexpected means it was damaged.
+std::string parse(std::string_view text, std::map<std::string, int, std::less<>>& out) {
+    if (text.empty()) return "the file is empty";
+    int line_no = 0;
+    while (!text.empty()) {
+        ++line_no;
+        std::string where = "line " + std::to_string(line_no);
+        size_t nl = text.find('\n');
+        if (nl == std::string_view::npos) return where + " is cut off (no line end)";
+        std::string_view line = text.substr(0, nl);
+        text.remove_prefix(nl + 1);
+        if (line_no == 1) {
+            if (line != kHeader) return "the first line is not '" + std::string(kHeader) + "'";
+            continue;
+        }
+        size_t eq = line.find('=');
+        if (eq == std::string_view::npos) return where + " is not key=value";
+        std::string_view key = line.substr(0, eq);
+        std::string_view value = line.substr(eq + 1);
+        if (!is_valid_key(key)) return where + " has an invalid key";
+        int v = 0;
+        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
+        if (ec == std::errc::result_out_of_range) return where + " has a value outside the 32-bit range";
+        if (ec != std::errc{} || end != value.data() + value.size())
+            return where + " has a value that is not an integer";
+        if (!out.emplace(key, v).second) return where + " repeats the key '" + std::string(key) + "'";
+    }
+    return "";
+}
+
+std::string timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+bool path_taken(const fs::path& p) {
+    std::error_code ec;
+    return fs::symlink_status(p, ec).type() != fs::file_type::not_found;
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(fs::path dir, std::function<void(const std::string&)> warn)
+    : dir_(std::move(dir)), warn_(std::move(warn)) {
+    if (dir_.empty()) throw std::runtime_error("settings: no folder given for the settings store");
+    std::error_code ec;
+    fs::create_directories(dir_, ec);
+    if (ec || !fs::is_directory(dir_)) {
+        throw std::runtime_error("settings: cannot create settings folder " + dir_.string() + ": " +
+                                 (ec ? ec.message() : "a file of that name is in the way"));
+    }
+    file_ = dir_ / kFileName;
+    remove_stale_temporaries();
+    load();
+}
+
+SettingsStore SettingsStore::in_memory() { return SettingsStore(); }
+
+// A temporary file belongs to the process named in it; one whose process is gone was left by a kill.
+// Our own pid counts as gone too: a previous run may have had the same pid (containers, fast restarts).
+void SettingsStore::remove_stale_temporaries() const {
+    std::error_code ec;
+    for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.rfind(kTempPrefix, 0) != 0) continue;
+        std::string_view rest = std::string_view(name).substr(kTempPrefix.size());
+        long pid = 0;
+        auto [p, perr] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+        bool alive = perr == std::errc{} && pid > 0 && pid != static_cast<long>(::getpid()) &&
+                     (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+        if (alive) continue;
+        std::error_code rm;
+        fs::remove(it->path(), rm);  // best effort: a leftover is harmless, we never read it
+    }
+}
+
+void SettingsStore::load() {
+    std::string text;
+    if (!read_file(file_, text)) return;  // first launch
+    Values parsed;
+    std::string problem = parse(text, parsed);
+    if (problem.empty()) {
+        values_ = std::move(parsed);
+        return;
+    }
+    move_aside(problem);
+}
+
+void SettingsStore::move_aside(const std::string& reason) {
+    std::string base = file_.string() + ".corrupt-" + timestamp();
+    fs::path kept = base;
+    for (int n = 1; path_taken(kept); ++n) kept = base + "-" + std::to_string(n);
+    std::error_code ec;
+    fs::rename(file_, kept, ec);
+    if (ec) {
+        // Going on would overwrite the damaged file with the next set(); keep it for whoever looks into it.
+        throw std::runtime_error("settings: settings file " + file_.string() + " is corrupt (" + reason +
+                                 ") and cannot be moved to " + kept.string() + ": " + ec.message());
+    }
+    sync_dir(dir_);
+    if (warn_) {
+        warn_("settings file " + file_.string() + " is corrupt (" + reason + "); moved it to " +
+              kept.string() + " and starting with default settings");
+    }
+}
+
+int SettingsStore::get(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? 0 : it->second;
+}
+
+bool SettingsStore::has(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void SettingsStore::set(std::string_view key, int value) {
+    if (!is_valid_key(key)) {
+        throw std::invalid_argument("settings: invalid key '" + printable(key) +
+                                    "': keys are non-empty and use only letters, digits, '_', '-' and '.'");
+    }
+    auto it = values_.find(key);
+    if (it != values_.end() && it->second == value) return;  // already on disk
+    if (file_.empty()) {
+        values_[std::string(key)] = value;
+        return;
+    }
+    // Write the new state first so a failed write leaves the store as it was.
+    Values next = values_;
+    next[std::string(key)] = value;
+    write(next);
+    values_ = std::move(next);
+}
+
+void SettingsStore::write(const Values& values) const {
+    std::string text(kHeader);
+    text += '\n';
+    for (const auto& [k, v] : values) {
+        text += k;
+        text += '=';
+        text += std::to_string(v);
+        text += '\n';
+    }
+
+    static std::atomic<unsigned> sequence{0};
+    fs::path tmp = dir_ / (std::string(kTempPrefix) + std::to_string(::getpid()) + "-" +
+                           std::to_string(sequence.fetch_add(1)));
+    auto fail = [&](const std::string& what, int err) {
+        ::unlink(tmp.c_str());
+        throw_io("cannot save settings file " + file_.string() + " (" + what + " " + tmp.string() + ")", err);
+    };
+
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) fail("creating", errno);
+    int err = write_all(fd, text);
+    if (err) {
+        ::close(fd);
+        fail("writing", err);
+    }
+    if (::fsync(fd) != 0) {
+        err = errno;
+        ::close(fd);
+        fail("syncing", err);
+    }
+    if (::close(fd) != 0) fail("closing", errno);
+    if (::rename(tmp.c_str(), file_.c_str()) != 0) fail("renaming", errno);
+    err = sync_dir(dir_);
+    if (err)
+        throw_io("cannot save settings file " + file_.string() + " (syncing folder " + dir_.string() + ")",
+                 err);
+}
+
+}  // namespace mk

@@ -1,0 +1,53 @@
+#include "platform/trace.h"
+
+#include <cstdio>
+
+namespace mk {
+
+std::string Trace::str(std::string_view s) {
+    std::string out = "\"";
+    for (char c : s) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\t': out += "\\t"; break;
+            case '\r': out += "\\r"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::string Trace::num(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.6g", v);
+    return buf;
+}
+
+void Trace::event(std::string_view ev, std::initializer_list<Field> fields) {
+    if (!sink_) return;
+    char t[32];
+    std::snprintf(t, sizeof t, "%.4f", time_);
+    std::string line = "{\"t\":";
+    line += t;
+    line += ",\"ev\":";
+    line += str(ev);
+    for (const auto& [k, v] : fields) {
+        line += ",";
+        line += str(k);
+        line += ":";
+        line += v;
+    }
+    line += "}";
+    sink_(line);
+}
+
+}  // namespace mk

@@ -1,0 +1,33 @@
+#pragma once
+// The event log that the automation reads: one JSON object a line, each with the game time `t`
+// and the kind `ev`. Engine and game code report; the runner decides where the lines go.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace mk {
+
+class Trace {
+public:
+    using Field = std::pair<std::string, std::string>;  // value already JSON-encoded
+
+    // Where finished lines go; no sink means tracing is off and events cost nothing.
+    void set_sink(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
+    bool enabled() const { return static_cast<bool>(sink_); }
+    void set_time(double t) { time_ = t; }
+
+    // event("sound", {{"obj", str("Bg_Sound")}, {"action", str("play")}})
+    void event(std::string_view ev, std::initializer_list<Field> fields);
+
+    static std::string str(std::string_view s);  // a JSON string literal
+    static std::string num(double v);
+    static std::string boolean(bool b) { return b ? "true" : "false"; }
+
+private:
+    std::function<void(const std::string&)> sink_;
+    double time_ = 0;
+};
+
+}  // namespace mk

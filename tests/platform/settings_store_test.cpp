@@ -1,0 +1,321 @@
+#include "platform/settings_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <fstream>
+#include <new>
+#include <random>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace mk {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsStoreTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::path(testing::TempDir()) / "settings_store_XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << pattern;
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    SettingsStore open() {
+        return SettingsStore(dir_, [this](const std::string& w) { warnings_.push_back(w); });
+    }
+    fs::path settings() const { return dir_ / "settings.txt"; }
+
+    static std::string read(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static void write(const fs::path& p, const std::string& bytes) {
+        std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    // Names in the store's folder that start with `prefix`.
+    std::vector<fs::path> files_starting(const std::string& prefix) const {
+        std::vector<fs::path> out;
+        for (const auto& e : fs::directory_iterator(dir_))
+            if (e.path().filename().string().rfind(prefix, 0) == 0) out.push_back(e.path());
+        return out;
+    }
+
+    fs::path dir_;
+    std::vector<std::string> warnings_;
+};
+
+const char* const kHeader = "# makeup-kitchen settings 1\n";
+
+TEST_F(SettingsStoreTest, RoundTripsAcrossReopenInSortedFile) {
+    {
+        SettingsStore s = open();
+        EXPECT_EQ(s.file(), settings());
+        s.set("rate", 3);
+        s.set("accept", 1);
+        s.set("eyeshade", -7);
+        s.set("rate", 5);  // overwrite
+        s.set("big", INT_MAX);
+        s.set("small", INT_MIN);
+        s.set("Mixed_case-key.2", 0);
+    }
+    EXPECT_EQ(read(settings()), std::string(kHeader) +
+                                    "Mixed_case-key.2=0\naccept=1\nbig=2147483647\neyeshade=-7\nrate=5\n"
+                                    "small=-2147483648\n");
+
+    SettingsStore s = open();
+    std::map<std::string, int, std::less<>> expected{
+        {"Mixed_case-key.2", 0}, {"accept", 1}, {"big", INT_MAX},
+        {"eyeshade", -7},        {"rate", 5},   {"small", INT_MIN}};
+    EXPECT_EQ(s.values(), expected);
+    EXPECT_EQ(s.get("rate"), 5);
+    EXPECT_TRUE(s.has("Mixed_case-key.2"));  // stored zero is present, unlike an absent key
+    EXPECT_FALSE(s.has("volume"));
+    EXPECT_EQ(s.get("volume"), 0);
+    EXPECT_TRUE(warnings_.empty());
+    EXPECT_TRUE(files_starting("settings.txt.tmp-").empty());
+}
+
+TEST_F(SettingsStoreTest, FirstLaunchCreatesFolderButWritesNothingUntilSet) {
+    const fs::path nested = dir_ / "nested" / "deeper";
+    SettingsStore s(nested, [this](const std::string& w) { warnings_.push_back(w); });
+    EXPECT_TRUE(fs::is_directory(nested));
+    EXPECT_TRUE(s.values().empty());
+    EXPECT_FALSE(fs::exists(s.file()));
+    s.set("accept", 1);
+    EXPECT_EQ(read(nested / "settings.txt"), std::string(kHeader) + "accept=1\n");
+    EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(SettingsStoreTest, CorruptFileIsMovedAsideAndStoreStartsEmpty) {
+    const std::string h = kHeader;
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    static constexpr char kBinary[] = "\x00\xff\x13\x7f\n\x01=\x02\n";
+    const Case cases[] = {
+        {"empty file", ""},
+        {"no header", "accept=1\n"},
+        {"other version", "# makeup-kitchen settings 2\naccept=1\n"},
+        {"header cut off", "# makeup-kitchen set"},
+        {"windows line ends", "# makeup-kitchen settings 1\r\naccept=1\r\n"},
+        {"not key=value", h + "accept=1\njust words\n"},
+        {"empty key", h + "=1\n"},
+        {"bad key", h + "my key=1\n"},
+        {"empty value", h + "accept=\n"},
+        {"not an integer", h + "accept=12x\n"},
+        {"spaced value", h + "accept= 1\n"},
+        {"too large", h + "accept=2147483648\n"},
+        {"too small", h + "accept=-2147483649\n"},
+        {"duplicate key", h + "accept=1\nrate=2\naccept=3\n"},
+        {"last line cut off", h + "accept=1\nrate=2"},
+        {"binary garbage", std::string(kBinary, sizeof kBinary - 1)},
+    };
+    const std::regex kept_name(R"(settings\.txt\.corrupt-\d{8}-\d{6}(-\d+)?)");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& old : files_starting("settings.txt")) fs::remove(old);
+        warnings_.clear();
+        write(settings(), c.bytes);
+
+        SettingsStore s = open();
+        EXPECT_TRUE(s.values().empty());
+        EXPECT_FALSE(fs::exists(settings()));
+        auto kept = files_starting("settings.txt.corrupt-");
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_TRUE(std::regex_match(kept[0].filename().string(), kept_name)) << kept[0];
+        EXPECT_EQ(read(kept[0]), c.bytes);
+        ASSERT_EQ(warnings_.size(), 1u);
+        EXPECT_NE(warnings_[0].find(settings().string()), std::string::npos) << warnings_[0];
+        EXPECT_NE(warnings_[0].find(kept[0].string()), std::string::npos) << warnings_[0];
+
+        // The store works normally afterwards and the kept copy stays untouched.
+        s.set("accept", 4);
+        EXPECT_EQ(open().get("accept"), 4);
+        EXPECT_EQ(warnings_.size(), 1u);
+        EXPECT_EQ(read(kept[0]), c.bytes);
+    }
+}
+
+TEST_F(SettingsStoreTest, RepeatedCorruptionKeepsEveryCopy) {
+    // Usually all three land in the same second and need the -N suffix; they must never overwrite each other.
+    std::set<std::string> originals;
+    for (int i = 0; i < 3; ++i) {
+        std::string bytes = "garbage " + std::to_string(i) + "\n";
+        originals.insert(bytes);
+        write(settings(), bytes);
+        open();
+    }
+    std::set<std::string> kept;
+    for (const auto& p : files_starting("settings.txt.corrupt-")) kept.insert(read(p));
+    EXPECT_EQ(kept, originals);
+    EXPECT_EQ(warnings_.size(), 3u);
+}
+
+TEST_F(SettingsStoreTest, StaleTemporaryFilesAreIgnoredAndRemoved) {
+    write(settings(), std::string(kHeader) + "accept=1\n");
+    const fs::path dead = dir_ / "settings.txt.tmp-999999999-0";  // above any pid_max
+    const fs::path junk = dir_ / "settings.txt.tmp-";
+    const fs::path mine =
+        dir_ / ("settings.txt.tmp-" + std::to_string(::getpid()) + "-7");  // a previous run's
+    pid_t writer = ::fork();  // another process that may still be writing: its file stays
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        ::pause();
+        ::_exit(0);
+    }
+    const fs::path live = dir_ / ("settings.txt.tmp-" + std::to_string(writer) + "-0");
+    for (const auto& p : {dead, junk, mine, live}) write(p, std::string(kHeader) + "accept=2\nra");
+
+    SettingsStore s = open();
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+    EXPECT_EQ(s.get("accept"), 1);
+    EXPECT_TRUE(warnings_.empty());
+    EXPECT_EQ(files_starting("settings.txt.tmp-"), std::vector<fs::path>{live});
+}
+
+TEST_F(SettingsStoreTest, InvalidKeysAreRejected) {
+    SettingsStore disk = open();
+    SettingsStore memory = SettingsStore::in_memory();
+    for (std::string key : {"", "a=b", "a\nb", "a b", "tab\t", "a/b", "#x", "caf\xc3\xa9"}) {
+        SCOPED_TRACE(key);
+        EXPECT_THROW(disk.set(key, 1), std::invalid_argument);
+        EXPECT_THROW(memory.set(key, 1), std::invalid_argument);
+    }
+    EXPECT_TRUE(disk.values().empty());
+    EXPECT_TRUE(memory.values().empty());
+    EXPECT_FALSE(fs::exists(settings()));
+}
+
+TEST_F(SettingsStoreTest, InMemoryStoreFollowsTheSameRulesWithoutAFile) {
+    SettingsStore s = SettingsStore::in_memory();
+    EXPECT_TRUE(s.file().empty());
+    s.set("rate", 2);
+    s.set("rate", 9);
+    s.set("accept", -1);
+    EXPECT_EQ(s.get("rate"), 9);
+    EXPECT_EQ(s.get("missing"), 0);
+    EXPECT_FALSE(s.has("missing"));
+    EXPECT_EQ(s.values(), (std::map<std::string, int, std::less<>>{{"accept", -1}, {"rate", 9}}));
+}
+
+TEST_F(SettingsStoreTest, OpenErrorsNameThePath) {
+    write(dir_ / "a_file", "x");
+    const fs::path blocked = dir_ / "a_file" / "settings";
+    try {
+        SettingsStore s(blocked);
+        FAIL() << "opened a store below a regular file";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(blocked.string()), std::string::npos) << e.what();
+    }
+
+    fs::create_directory(settings());  // unreadable as a file
+    try {
+        SettingsStore s = open();
+        FAIL() << "read a directory as the settings file";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(settings().string()), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(SettingsStoreTest, FailedWriteThrowsAndKeepsPreviousValue) {
+    SettingsStore s = open();
+    s.set("rate", 1);
+    fs::remove_all(dir_);
+    try {
+        s.set("rate", 2);
+        FAIL() << "set() succeeded without a folder";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(settings().string()), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(s.get("rate"), 1);
+}
+
+// A child rewrites the store as fast as it can and is killed at a random moment; the file left behind
+// must be a complete one. "a" is always set before "b" to the same n, so a valid file has a == b or
+// a == b + 1. Padding keys make the file span more than one page and sort after "a"/"b", so a torn or
+// partial write loses them or breaks the last line.
+TEST_F(SettingsStoreTest, SurvivesKillAtAnyMoment) {
+    constexpr int kPads = 400;
+    auto pad_key = [](int i) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "pad.%03d", i);
+        return std::string(buf);
+    };
+    {
+        SettingsStore s = open();
+        for (int i = 0; i < kPads; ++i) s.set(pad_key(i), i * 7919 - 1000000);
+    }
+    // The last n whose set("b", n) returned in the child: it must be on disk when the child dies.
+    void* shared =
+        ::mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(shared, MAP_FAILED);
+    auto* confirmed = new (shared) std::atomic<int>(0);
+
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> delay_us(0, 15000);
+
+    int last_a = 0;
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            try {
+                SettingsStore s(dir_);
+                s.set("b", s.get("a"));  // finish the pair a previous child was killed in
+                for (int n = s.get("a") + 1;; ++n) {
+                    s.set("a", n);
+                    s.set("b", n);
+                    confirmed->store(n);
+                }
+            } catch (...) {
+            }
+            ::_exit(1);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delay_us(rng)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child failed on its own";
+
+        SettingsStore s = open();
+        ASSERT_TRUE(warnings_.empty()) << warnings_[0];
+        const int a = s.get("a"), b = s.get("b");
+        ASSERT_TRUE(a == b || a == b + 1) << "a=" << a << " b=" << b;
+        ASSERT_GE(b, confirmed->load());
+        ASSERT_GE(a, last_a);
+        ASSERT_EQ(s.values().size(), static_cast<size_t>(kPads + s.has("a") + s.has("b")));
+        for (int i = 0; i < kPads; ++i) ASSERT_EQ(s.get(pad_key(i)), i * 7919 - 1000000) << pad_key(i);
+        ASSERT_TRUE(files_starting("settings.txt.tmp-").empty());
+        last_a = a;
+    }
+    ::munmap(shared, sizeof(std::atomic<int>));
+    EXPECT_GT(last_a, 0) << "the children never got to write";
+}
+
+}  // namespace
+}  // namespace mk

@@ -1,0 +1,723 @@
+// Every sound of the game and its recipe. The table at the bottom names each sound, its
+// exact length and whether it loops; the recipes above it build the sound from the
+// toolkit in synth/. See README.md for how to add one.
+
+#include "sounds.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "synth/effects.h"
+#include "synth/envelope.h"
+#include "synth/filter.h"
+#include "synth/gestures.h"
+#include "synth/instrument.h"
+#include "synth/noise.h"
+#include "synth/oscillator.h"
+#include "synth/sequencer.h"
+
+namespace soundgen {
+namespace {
+
+using I = Instrument;
+
+double hz(const char* pitch) { return midi_to_hz(parse_pitch(pitch)); }
+
+Signal note(Instrument instrument, const char* pitch, double held, double velocity = 0.8) {
+    return render_note(instrument, hz(pitch), held, velocity);
+}
+
+// Level of a pour over its length: the stream arrives quickly, then thins out over the
+// last `taper` seconds.
+double pour_level(double t, double length, double taper) {
+    const double in = std::sin(0.5 * kPi * std::min(1.0, t / 0.12));
+    if (t < length - taper) return in;
+    const double k = std::min(1.0, (t - (length - taper)) / taper);
+    return in * std::pow(std::cos(0.5 * kPi * k), 2.0);
+}
+
+// Calls `make(t)` at irregular times from `from` to `to`, `mean_gap` seconds apart on average.
+template <class Make>
+void scatter(Noise& rnd, double from, double to, double mean_gap, Make make) {
+    for (double t = from + rnd.gap(mean_gap); t < to; t += rnd.gap(mean_gap)) make(t);
+}
+
+// Sparse random impulses (`rate` a second) of random size: the raw grains of powder,
+// fizz and creaks before they are filtered into shape.
+Signal grains(std::uint64_t seed, std::size_t samples, double rate) {
+    Noise rnd(seed);
+    Signal s(samples, 0.0);
+    const double p = rate / kSampleRate;
+    for (double& x : s) {
+        if (rnd.uniform(0.0, 1.0) < p) {
+            const double a = rnd.uniform(0.2, 1.0);
+            x = (rnd.white() < 0.0 ? -a : a) * a;
+        }
+    }
+    return s;
+}
+
+// ---- music ----------------------------------------------------------------------------
+
+Signal title_jingle(double seconds) {
+    constexpr double kBpm = 150.0;
+    Signal out(samples_for(seconds + 1.0), 0.0);
+    // A run up the C major chord that lands on a ringing top C with the full chord under it.
+    const Part melody = parse_part("G4/0.5 C5/0.5 E5/0.5 G5/0.75 E5/0.25 G5/0.5 C6/3", 0.8);
+    play(out, melody, I::kBell, kBpm, 0.55);
+    play(out, melody, I::kPluck, kBpm, 0.22);
+    play(out, parse_part("C3/1.5 G2/1.5 C3/2.6"), I::kBass, kBpm, 0.5);
+    play(out, parse_part("r/3 C4+E4+G4+C5/2.6@0.7"), I::kPad, kBpm, 0.32, 0.0, 1.0);
+    play(out, parse_part("r/3 G6/0.25@0.4 C7/2@0.5"), I::kGlock, kBpm, 0.16);
+    out = reverb(out, 0.45, 0.22);
+    set_length(out, seconds);
+    fade_out(out, 0.35);
+    return out;
+}
+
+// 105 bpm puts a beat on exactly 25200 samples, so every bar (and the loop point) falls on
+// a whole sample.
+constexpr double kMenuBpm = 105.0;
+constexpr int kMenuBars = 8;
+constexpr double kMenuSeconds = kMenuBars * 4 * 60.0 / kMenuBpm;
+
+struct Chord {
+    const char* bass_root;
+    const char* bass_fifth;
+    std::array<const char*, 3> arp;  // low, middle, high
+};
+
+Signal menu_music(double seconds) {
+    const std::size_t loop = samples_for(seconds);
+    const double beat = 60.0 / kMenuBpm;
+    constexpr std::array<Chord, kMenuBars> kChords = {{
+        {"C3", "G2", {"C4", "E4", "G4"}},  // C
+        {"A2", "E3", {"C4", "E4", "A4"}},  // Am
+        {"F2", "C3", {"C4", "F4", "A4"}},  // F
+        {"G2", "D3", {"B3", "D4", "G4"}},  // G
+        {"C3", "G2", {"C4", "E4", "G4"}},  // C
+        {"A2", "E3", {"C4", "E4", "A4"}},  // Am
+        {"D3", "A2", {"D4", "F4", "A4"}},  // Dm
+        {"G2", "D3", {"B3", "D4", "G4"}},  // G, leading back to the top
+    }};
+    const Part melody = parse_part(
+        "G4/0.5 C5/0.5 E5/1 D5/0.5 C5/0.5 E5/1 "
+        "A5/1.5 G5/0.5 E5/1 C5/1 "
+        "F5/0.5 E5/0.5 F5/0.5 A5/0.5 G5/1 F5/1 "
+        "E5/0.5 D5/0.5 B4/1 D5/1.5 r/0.5 "
+        "G4/0.5 C5/0.5 E5/1 G5/0.5 E5/0.5 C6/1 "
+        "B5/0.5 A5/0.5 E5/1 C5/1 E5/1 "
+        "F5/1 A5/0.5 F5/0.5 D5/1 F5/1 "
+        "D5/0.5 E5/0.5 D5/0.5 B4/0.5 A4/0.5 B4/0.5 r/1",
+        0.75);
+    std::string arp, bass, pads;
+    for (const Chord& c : kChords) {
+        const auto [low, mid, high] = c.arp;
+        for (int half = 0; half < 2; ++half) {
+            arp += std::string(low) + "/0.5@0.7 " + high + "/0.5@0.5 " + mid + "/0.5@0.6 " + high + "/0.5@0.5 ";
+        }
+        bass += std::string(c.bass_root) + "/1.5 " + c.bass_root + "/0.5@0.55 " + c.bass_fifth + "/1 " +
+                c.bass_root + "/1@0.7 ";
+        pads += std::string(low) + "+" + mid + "+" + high + "/4 ";
+    }
+    const Part arp_part = parse_part(arp), bass_part = parse_part(bass), pad_part = parse_part(pads, 0.6);
+    for (const Part* p : {&melody, &arp_part, &bass_part, &pad_part}) {
+        if (std::abs(p->beats - kMenuBars * 4) > 1e-9) {
+            throw std::logic_error("menu_music: a part is " + std::to_string(p->beats) + " beats, not " +
+                                   std::to_string(kMenuBars * 4));
+        }
+    }
+
+    // Rendered with room for tails, then folded so they ring on over the loop point.
+    const std::size_t total = loop + samples_for(3.0);
+    Signal tune(total, 0.0), low(total, 0.0), drums(total, 0.0);
+    play(tune, melody, I::kBell, kMenuBpm, 0.32);
+    play(tune, melody, I::kPluck, kMenuBpm, 0.3);
+    play(tune, arp_part, I::kPluck, kMenuBpm, 0.16);
+    play(tune, pad_part, I::kPad, kMenuBpm, 0.1, 0.0, 0.98);
+    play(low, bass_part, I::kBass, kMenuBpm, 0.55);
+
+    // Shaker on the eighths (lifted off-beats) and a soft kick on beats one and three.
+    for (int e = 0; e < kMenuBars * 8; ++e) {
+        Signal hit = white_noise(samples_for(0.09), 1000 + static_cast<std::uint64_t>(e));
+        for (std::size_t i = 0; i < hit.size(); ++i) hit[i] *= strike(seconds_of(i), 0.006, 0.07);
+        hit = bandpass(highpass(hit, 4000.0), 7500.0, 0.8);
+        mix_into(drums, hit, e * 0.5 * beat, e % 2 ? 0.5 : 0.3);
+        if (e % 4 == 0) {
+            mix_into(drums, blip(Wave::kSine, 140.0, 55.0, 0.07, 0.003, 0.25, 0.3), e * 0.5 * beat, 0.45);
+        }
+    }
+
+    tune = reverb(echo(tune, 0.75 * beat, 0.3, 0.22, 3000.0), 0.55, 0.3);
+    drums = reverb(drums, 0.3, 0.12);
+    Signal mix(total, 0.0);
+    mix_at(mix, tune, 0);
+    mix_at(mix, low, 0);
+    mix_at(mix, drums, 0);
+    return fold_loop(mix, loop);
+}
+
+// ---- interface ------------------------------------------------------------------------
+
+Signal button_click(double seconds) {
+    Signal out = blip(Wave::kSine, 1000.0, 380.0, 0.03, 0.001, 0.07, seconds);
+    mix_into(out, lowpass(tick(11, 2200.0, 1.5, 0.01), 5000.0), 0.0, 0.25);
+    return lowpass(out, 6000.0);
+}
+
+Signal popup(double seconds) {
+    Signal out(samples_for(seconds));
+    Oscillator a(Wave::kSine), b(Wave::kSine);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double t = seconds_of(i);
+        // A fast wobble that settles as the pitch rises: the "bubbly" part of the bloop.
+        const double f = glide(260.0, 900.0, t, 0.24) * (1.0 + 0.06 * std::sin(2.0 * kPi * 22.0 * t) * std::exp(-t / 0.15));
+        out[i] = (a.next(f) + 0.25 * b.next(2.0 * f)) * strike(t, 0.012, 0.34);
+    }
+    return out;
+}
+
+Signal button_1(double seconds) {  // wooden tap
+    Signal out = note(I::kMarimba, "C6", 0.08, 0.9);
+    mix_into(out, note(I::kMarimba, "C5", 0.08, 0.5), 0.0, 0.3);
+    set_length(out, seconds);
+    return out;
+}
+
+Signal button_2(double seconds) {  // rising boop
+    Signal out = blip(Wave::kSine, 620.0, 880.0, 0.05, 0.003, 0.15, seconds);
+    mix_into(out, blip(Wave::kSine, 1240.0, 1760.0, 0.05, 0.003, 0.08, seconds), 0.0, 0.15);
+    return out;
+}
+
+Signal button_3(double seconds) {  // toy blip
+    return lowpass(blip(Wave::kSoftSquare, 784.0, 660.0, 0.06, 0.002, 0.1, seconds), 2500.0);
+}
+
+Signal button_4(double seconds) {  // two-note pluck
+    Signal out(samples_for(seconds), 0.0);
+    mix_into(out, note(I::kPluck, "G5", 0.05, 0.8), 0.0);
+    mix_into(out, note(I::kPluck, "C6", 0.12, 0.9), 0.07);
+    return out;
+}
+
+Signal button_5(double seconds) {  // little bell
+    Signal out = note(I::kBell, "D6", 0.1, 0.8);
+    mix_into(out, note(I::kBell, "A6", 0.05, 0.4), 0.0, 0.2);
+    set_length(out, seconds);
+    return out;
+}
+
+Signal win_1(double seconds) {  // C major bell arpeggio
+    Signal out(samples_for(seconds + 0.5), 0.0);
+    const Part run = parse_part("C5/0.25 E5/0.25 G5/0.25 C6/2@0.9");
+    play(out, run, I::kBell, 160.0, 0.5);
+    play(out, run, I::kPluck, 160.0, 0.25);
+    out = reverb(out, 0.4, 0.2);
+    set_length(out, seconds);
+    fade_out(out, 0.15);
+    return out;
+}
+
+Signal win_2(double seconds) {  // glockenspiel run up G major
+    Signal out(samples_for(seconds + 0.5), 0.0);
+    play(out, parse_part("G5/0.25 A5/0.25 B5/0.25 C6/0.25 D6/0.25 E6/0.25 F#6/0.25 G6/2@0.9", 0.6), I::kGlock, 400.0,
+         0.5);
+    play(out, parse_part("r/1.75 G4+D5/2@0.6"), I::kPluck, 400.0, 0.35);
+    out = reverb(out, 0.45, 0.25);
+    set_length(out, seconds);
+    fade_out(out, 0.15);
+    return out;
+}
+
+Signal win_3(double seconds) {  // "ta-da!"
+    Signal out(samples_for(seconds + 0.5), 0.0);
+    play(out, parse_part("G4+C5+E5/0.4@0.7 C5+E5+G5+C6/1.8@0.9"), I::kHorn, 150.0, 0.3);
+    play(out, parse_part("r/0.4 C3/1.8"), I::kBass, 150.0, 0.4);
+    play(out, parse_part("r/0.4 C7/1@0.5"), I::kGlock, 150.0, 0.15);
+    out = reverb(out, 0.4, 0.2);
+    set_length(out, seconds);
+    fade_out(out, 0.12);
+    return out;
+}
+
+Signal win_4(double seconds) {  // high E major twinkle with echoes
+    Signal out(samples_for(seconds + 0.3), 0.0);
+    play(out, parse_part("E6/0.33 G#6/0.33 B6/0.33 E7/1.5@0.7", 0.6), I::kBell, 240.0, 0.5);
+    mix_into(out, whoosh(41, 0.5, 6000.0, 9000.0, 2.0, 0.5), 0.08, 0.06);
+    out = echo(out, 0.09, 0.35, 0.4, 5000.0);
+    set_length(out, seconds);
+    fade_out(out, 0.12);
+    return out;
+}
+
+Signal win_5(double seconds) {  // swung marimba D major
+    Signal out(samples_for(seconds + 0.4), 0.0);
+    const Part tune = parse_part("D5/0.375 F#5/0.125 A5/0.375 D6+F#6/1.5@0.9");
+    play(out, tune, I::kMarimba, 150.0, 0.5);
+    play(out, parse_part("r/0.875 D4+A4/1.5@0.6"), I::kPluck, 150.0, 0.3);
+    out = reverb(out, 0.5, 0.3);
+    set_length(out, seconds);
+    fade_out(out, 0.12);
+    return out;
+}
+
+Signal entry(double seconds) {
+    Signal out = whoosh(21, seconds, 400.0, 2800.0, 1.1, 0.65);
+    mix_into(out, whoosh(22, seconds, 250.0, 900.0, 0.7, 0.6), 0.0, 0.5);
+    return lowpass(out, 7000.0);
+}
+
+Signal add_ingredients(double seconds) {  // "da-da-daa!"
+    Signal out(samples_for(seconds), 0.0);
+    constexpr std::array<std::pair<const char*, double>, 3> kNotes = {{{"E5", 0.1}, {"G5", 0.1}, {"C6", 0.3}}};
+    for (std::size_t k = 0; k < kNotes.size(); ++k) {
+        const double f = hz(kNotes[k].first);
+        const double ring = kNotes[k].second;
+        // Each note scoops up into pitch, like a playful voice.
+        Signal n = blip(Wave::kSoftSquare, f * 0.94, f, 0.03, 0.003, ring, ring + 0.05);
+        mix_into(out, n, 0.14 * static_cast<double>(k), 0.4);
+        mix_into(out, render_note(I::kPluck, f, ring, 0.7), 0.14 * static_cast<double>(k), 0.5);
+    }
+    return lowpass(out, 3200.0);
+}
+
+Signal pick_up(double seconds) {
+    Signal out = blip(Wave::kSine, 520.0, 1250.0, 0.07, 0.003, 0.1, seconds);
+    mix_into(out, blip(Wave::kTriangle, 1040.0, 2500.0, 0.07, 0.003, 0.05, seconds), 0.0, 0.12);
+    return out;
+}
+
+Signal put_down(double seconds) {
+    Signal out = blip(Wave::kSine, 700.0, 260.0, 0.08, 0.002, 0.11, seconds);
+    scale(out, 0.7);
+    mix_into(out, blip(Wave::kSine, 160.0, 80.0, 0.05, 0.002, 0.1, seconds), 0.0, 0.6);
+    mix_into(out, lowpass(tick(12, 900.0, 1.0, 0.02), 2000.0), 0.0, 0.4);
+    return out;
+}
+
+Signal sparkle(double seconds) {
+    Signal out(samples_for(seconds + 0.3), 0.0);
+    play(out, parse_part("E7/0.5@0.6 B6/0.5@0.5 G#7/0.5@0.5 E7/2@0.6"), I::kBell, 400.0, 0.5);
+    mix_into(out, whoosh(91, 0.3, 7000.0, 10000.0, 2.0, 0.3), 0.0, 0.05);
+    out = echo(out, 0.055, 0.4, 0.5, 6000.0);
+    set_length(out, seconds);
+    fade_out(out, 0.1);
+    return out;
+}
+
+Signal flavor(double seconds) {
+    Signal out(samples_for(seconds + 0.5), 0.0);
+    // A rising run of glockenspiel notes up the C pentatonic scale that speeds up as it goes.
+    constexpr std::array<const char*, 13> kScale = {"C6", "D6", "E6", "G6", "A6", "C7", "D7",
+                                                    "E7", "G7", "A7", "C8", "D8", "E8"};
+    for (std::size_t k = 0; k < kScale.size(); ++k) {
+        const double x = static_cast<double>(k) / static_cast<double>(kScale.size() - 1);
+        const double t = 0.55 * std::pow(x, 0.75);
+        mix_into(out, note(I::kGlock, kScale[k], 0.05, 0.5 + 0.3 * x), t, 0.35 * (1.0 - 0.5 * x));
+    }
+    mix_into(out, whoosh(71, 0.75, 2500.0, 9000.0, 4.0, 0.7), 0.0, 0.12);
+    out = reverb(echo(out, 0.07, 0.3, 0.3, 7000.0), 0.4, 0.2);
+    set_length(out, seconds);
+    fade_out(out, 0.15);
+    return out;
+}
+
+Signal mix(double seconds) {  // magic swirl as the mixing starts
+    Signal out(samples_for(seconds + 0.6), 0.0);
+    const std::size_t n = samples_for(seconds);
+    Noise noise(41);
+    Svf band(1000.0, 5.0);
+    Oscillator tone(Wave::kSine);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = seconds_of(i);
+        // The noise band circles four times a second while it climbs: a swirl.
+        band.set(1200.0 * std::pow(2.0, 1.2 * t) * (1.0 + 0.35 * std::sin(2.0 * kPi * 4.0 * t)), 5.0);
+        out[i] += 0.5 * band.process(noise.white()).band * swell(t, 0.95 * seconds, 0.45);
+        out[i] += 0.12 * tone.next(glide(500.0, 1500.0, t, 0.8) * (1.0 + 0.01 * std::sin(2.0 * kPi * 6.0 * t))) *
+                  swell(t, 0.9 * seconds, 0.5);
+    }
+    constexpr std::array<const char*, 11> kScale = {"C6", "D6", "E6", "G6", "A6", "C7",
+                                                    "D7", "E7", "G7", "A7", "C8"};
+    Noise rnd(42);
+    scatter(rnd, 0.0, 0.8 * seconds, 0.035, [&](double t) {
+        const double climb = t / (0.8 * seconds) * 6.0;
+        const int k = std::clamp(static_cast<int>(climb + rnd.uniform(0.0, 5.0)), 0, static_cast<int>(kScale.size()) - 1);
+        mix_into(out, note(I::kGlock, kScale[static_cast<std::size_t>(k)], 0.03, 0.5), t,
+                 0.22 * swell(t, 0.85 * seconds, 0.4));
+    });
+    out = reverb(out, 0.5, 0.35);
+    set_length(out, seconds);
+    fade_out(out, 0.15);
+    return out;
+}
+
+// ---- kitchen --------------------------------------------------------------------------
+
+Signal stir(double seconds) {
+    constexpr double kTurn = 1.0;  // one circle of the spoon a second; divides the loop
+    const std::size_t loop = samples_for(seconds);
+    const std::size_t overlap = samples_for(0.25);
+    const std::size_t n = loop + overlap;
+    Noise noise(31);
+    Svf scrape(1800.0, 2.0), goo(300.0, 0.8);
+    const Signal rough = wander(32, n, 60.0, 0.6);
+    Signal out(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = seconds_of(i);
+        const double angle = 2.0 * kPi * t / kTurn;
+        // The spoon scrapes hardest on one side of the bowl and pushes the mixture on the other.
+        const double motion = 0.5 + 0.5 * std::sin(angle);
+        scrape.set(1500.0 + 700.0 * std::sin(angle + 0.6), 2.0);
+        const double s = scrape.process(noise.white()).band * (0.25 + 0.75 * motion * motion) * rough[i];
+        const double g = goo.process(noise.white()).low * (0.4 + 0.6 * (0.5 + 0.5 * std::cos(angle)));
+        out[i] = 0.6 * s + 0.8 * g;
+    }
+    // Squelches of the thick mixture.
+    Noise rnd(33);
+    scatter(rnd, 0.0, seconds_of(n) - 0.12, 0.3, [&](double t) {
+        mix_into(out, bubble(rnd.uniform(180.0, 320.0), rnd.uniform(0.06, 0.1), 0.5), t, 0.25);
+    });
+    return crossfade_loop(lowpass(out, 6000.0), loop, overlap);
+}
+
+Signal pour_water(double seconds) {  // bubbly water
+    const std::size_t n = samples_for(seconds);
+    Signal out(n);
+    Noise noise(51);
+    Svf stream(2600.0, 0.9), body(700.0, 1.2);
+    const Signal w = wander(52, n, 6.0, 0.35);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double lvl = pour_level(seconds_of(i), seconds, 0.5);
+        out[i] = (0.3 * stream.process(noise.white()).band + 0.25 * body.process(noise.white()).band) * w[i] * lvl;
+    }
+    Noise rnd(53);
+    scatter(rnd, 0.03, seconds - 0.1, 0.03, [&](double t) {
+        const Signal b = bubble(rnd.uniform(700.0, 2000.0), rnd.uniform(0.015, 0.045), rnd.uniform(0.4, 1.0));
+        mix_into(out, b, t, 0.3 * pour_level(t, seconds, 0.6) * rnd.uniform(0.4, 1.0));
+    });
+    return out;
+}
+
+Signal pour_bottle(double seconds) {  // glug-glug from a bottle
+    const std::size_t n = samples_for(seconds);
+    Signal out(n);
+    Noise noise(61);
+    Svf stream(1500.0, 1.0);
+    for (std::size_t i = 0; i < n; ++i) {
+        out[i] = 0.12 * stream.process(noise.white()).band * pour_level(seconds_of(i), seconds, 0.6);
+    }
+    Noise rnd(62);
+    for (double t = 0.05; t < seconds - 0.35; t += 0.2 + rnd.uniform(0.0, 0.08)) {
+        // Each glug is air bubbling up into the bottle: a big low bubble, a smaller one, and
+        // the throat of the bottle resonating.
+        const double lvl = pour_level(t, seconds, 0.6);
+        const double f = rnd.uniform(240.0, 360.0);
+        mix_into(out, bubble(f, 0.12, 0.8), t, 0.7 * lvl);
+        mix_into(out, bubble(f * 1.9, 0.06, 0.5), t + 0.02, 0.25 * lvl);
+        mix_into(out, whoosh(63 + static_cast<std::uint64_t>(t * 100), 0.08, 700.0, 500.0, 3.0, 0.2), t, 0.3 * lvl);
+    }
+    return out;
+}
+
+Signal gloop(double hz_, double ring) {
+    return lowpass(blip(Wave::kTriangle, hz_ * 0.85, hz_ * 1.35, ring, 0.004, ring, ring), 1200.0);
+}
+
+Signal pour_wax(double seconds) {  // thick, slow, gloopy
+    const std::size_t n = samples_for(seconds);
+    Signal out(n);
+    Noise noise(71);
+    OnePole lp(450.0);
+    Svf body(300.0, 1.5);
+    const Signal w = wander(72, n, 2.0, 0.4);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double x = 0.5 * lp.lowpass(noise.white()) + 0.2 * body.process(noise.white()).band;
+        out[i] = x * w[i] * pour_level(seconds_of(i), seconds, 0.7);
+    }
+    Noise rnd(73);
+    scatter(rnd, 0.05, seconds - 0.4, 0.28, [&](double t) {
+        mix_into(out, gloop(rnd.uniform(160.0, 280.0), rnd.uniform(0.16, 0.26)), t, 0.5 * pour_level(t, seconds, 0.7));
+    });
+    return out;
+}
+
+Signal pour_glycerine(double seconds) {  // silky syrup with slow fat drips
+    const std::size_t n = samples_for(seconds);
+    Signal out(n);
+    Noise noise(81);
+    OnePole lp(1100.0);
+    Svf band(900.0, 1.5);
+    const Signal w = wander(82, n, 1.5, 0.25);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double x = 0.4 * lp.lowpass(noise.white()) + 0.3 * band.process(noise.white()).band;
+        out[i] = x * w[i] * pour_level(seconds_of(i), seconds, 0.6);
+    }
+    Noise rnd(83);
+    // The syrup stretches into a thread before it lets go: a slow falling whistle.
+    scatter(rnd, 0.2, seconds - 0.6, 0.7, [&](double t) {
+        mix_into(out, blip(Wave::kSine, 900.0, 500.0, 0.25, 0.03, 0.3, 0.3), t, 0.08 * pour_level(t, seconds, 0.6));
+    });
+    scatter(rnd, 0.1, seconds - 0.1, 0.4, [&](double t) {
+        mix_into(out, bubble(rnd.uniform(400.0, 650.0), 0.07, 1.2), t, 0.35);
+    });
+    return out;
+}
+
+Signal pour_oil(double seconds) {  // thin smooth trickle
+    const std::size_t n = samples_for(seconds);
+    Signal out(n);
+    Noise noise(91);
+    Svf thread(1900.0, 3.5), shine(4200.0, 2.0);
+    const Signal flutter = wander(92, n, 14.0, 0.5);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double x = 0.5 * thread.process(noise.white()).band + 0.1 * shine.process(noise.white()).band;
+        out[i] = x * flutter[i] * pour_level(seconds_of(i), seconds, 0.5);
+    }
+    Noise rnd(93);
+    scatter(rnd, 0.1, seconds - 0.05, 0.16, [&](double t) {
+        mix_into(out, bubble(rnd.uniform(1200.0, 1800.0), 0.012, 0.6), t, 0.15);
+    });
+    return out;
+}
+
+Signal pour_coconut(double seconds) {  // soft creamy blops
+    const std::size_t n = samples_for(seconds);
+    Signal out(n);
+    Noise noise(101);
+    OnePole lp(800.0);
+    const Signal w = wander(102, n, 3.0, 0.4);
+    for (std::size_t i = 0; i < n; ++i) {
+        out[i] = 0.35 * lp.lowpass(noise.white()) * w[i] * pour_level(seconds_of(i), seconds, 0.6);
+    }
+    Noise rnd(103);
+    scatter(rnd, 0.05, seconds - 0.3, 0.22, [&](double t) {
+        const double f = rnd.uniform(330.0, 460.0);
+        const double lvl = pour_level(t, seconds, 0.6);
+        mix_into(out, blip(Wave::kSine, f, f * 0.55, 0.05, 0.003, 0.09, 0.1), t, 0.6 * lvl);
+        mix_into(out, whoosh(104 + static_cast<std::uint64_t>(t * 100), 0.05, 1400.0, 1000.0, 2.0, 0.2), t + 0.01,
+                 0.2 * lvl);
+    });
+    return out;
+}
+
+Signal pour_bowl(double seconds) {  // a wide gush out of a bowl
+    const std::size_t n = samples_for(seconds);
+    Signal out(n);
+    Noise noise(111);
+    Svf sheet(2500.0, 0.6), body(700.0, 0.8);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = seconds_of(i);
+        // Most of the liquid comes over the rim at once, then it settles into a slosh.
+        const double gush = 0.6 + 0.4 * std::exp(-t / 0.5);
+        const double slosh = 1.0 + 0.25 * std::sin(2.0 * kPi * 2.5 * t);
+        const double x = 0.3 * sheet.process(noise.white()).low + 0.3 * body.process(noise.white()).band;
+        out[i] = x * gush * slosh * pour_level(t, seconds, 0.7);
+    }
+    Noise rnd(112);
+    scatter(rnd, 0.03, seconds - 0.2, 0.04, [&](double t) {
+        mix_into(out, bubble(rnd.uniform(400.0, 1100.0), rnd.uniform(0.03, 0.06), 0.7), t,
+                 0.2 * pour_level(t, seconds, 0.7));
+    });
+    return out;
+}
+
+Signal pour_powder(double seconds) {  // dry powdery sprinkle
+    const std::size_t n = samples_for(seconds);
+    const Signal raw = grains(121, n, 420.0);
+    Svf low_grit(3500.0, 1.2), high_grit(7000.0, 1.5), hiss(6000.0, 0.7);
+    Noise noise(122);
+    Signal out(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = seconds_of(i);
+        // The shaker hand moves about five times a second.
+        const double shake = 0.6 + 0.4 * std::sin(2.0 * kPi * 5.0 * t);
+        const double g = low_grit.process(raw[i]).band + 0.6 * high_grit.process(raw[i]).band;
+        out[i] = (0.9 * g + 0.05 * hiss.process(noise.white()).band) * shake * pour_level(t, seconds, 0.6);
+    }
+    return lowpass(out, 10000.0);
+}
+
+Signal pour_alcohol(double seconds) {  // thin fizzy trickle
+    const std::size_t n = samples_for(seconds);
+    const Signal fizz_raw = grains(131, n, 900.0);
+    Svf thread(3200.0, 2.5), fizz(8000.0, 2.0);
+    Noise noise(132);
+    const Signal flutter = wander(133, n, 18.0, 0.5);
+    Signal out(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double lvl = pour_level(seconds_of(i), seconds, 0.5);
+        out[i] = (0.4 * thread.process(noise.white()).band * flutter[i] + 0.25 * fizz.process(fizz_raw[i]).band) * lvl;
+    }
+    Noise rnd(134);
+    scatter(rnd, 0.05, seconds - 0.05, 0.025, [&](double t) {
+        mix_into(out, bubble(rnd.uniform(2500.0, 4200.0), rnd.uniform(0.006, 0.012), 0.5), t,
+                 0.12 * pour_level(t, seconds, 0.5));
+    });
+    return lowpass(out, 11000.0);
+}
+
+Signal oven_hum(double seconds) {
+    const std::size_t loop = samples_for(seconds);
+    const std::size_t overlap = samples_for(0.3);
+    // The fan: a noise texture, joined into the loop by a crossfade.
+    Signal fan(loop + overlap);
+    Noise noise(141);
+    Svf rumble(260.0, 1.2);
+    OnePole air(900.0);
+    for (std::size_t i = 0; i < fan.size(); ++i) {
+        const double t = seconds_of(i);
+        const double breathe = 1.0 + 0.1 * std::sin(2.0 * kPi * 2.0 * t / seconds);  // period divides the loop
+        fan[i] = (0.5 * rumble.process(noise.white()).band + 0.25 * air.lowpass(noise.white())) * breathe;
+    }
+    Signal out = crossfade_loop(fan, loop, overlap);
+    // The element's hum: 100 Hz and harmonics fit a whole number of cycles in 4.2 s.
+    add_partial(out, 0, loop, 100.0, 0.05, 0.0);
+    add_partial(out, 0, loop, 200.0, 0.035, 0.0);
+    add_partial(out, 0, loop, 300.0, 0.015, 0.0);
+    // The timer: tick-tock, twelve a loop, folded so the last one's ring wraps to the start.
+    Signal ticks(loop + samples_for(0.2), 0.0);
+    for (int k = 0; k < 12; ++k) {
+        const double t = k * seconds / 12.0;
+        const bool tock = k % 2 == 1;
+        mix_into(ticks, tick(150 + static_cast<std::uint64_t>(k), tock ? 2300.0 : 3100.0, 6.0, 0.025), t, 0.45);
+        mix_into(ticks, tick(170 + static_cast<std::uint64_t>(k), tock ? 800.0 : 950.0, 3.0, 0.02), t, 0.25);
+    }
+    mix_at(out, fold_loop(ticks, loop), 0);
+    return out;
+}
+
+Signal oven_ding(double seconds) {
+    const std::size_t n = samples_for(seconds);
+    Signal out(n, 0.0);
+    const double f = hz("E6");
+    add_partial(out, 0, n, f, 1.0, 3.5);
+    // Slightly out of round, like a real bell: the two halves beat slowly.
+    add_partial(out, 0, n, f * 1.003, 0.5, 3.8);
+    add_partial(out, 0, n, f * 2.76, 0.22, 9.0);
+    add_partial(out, 0, n, f * 5.4, 0.05, 18.0);
+    fade_in(out, 0.001);
+    mix_into(out, tick(161, 5000.0, 1.0, 0.005), 0.0, 0.2);
+    return out;
+}
+
+Signal oven_open(double seconds) {
+    Signal out(samples_for(seconds), 0.0);
+    // Creak: a hinge sticking and slipping, faster as the door swings.
+    constexpr double kCreak = 0.26;
+    Signal pulses(samples_for(kCreak), 0.0);
+    Noise rnd(171);
+    for (double t = 0.0; t < kCreak;) {
+        pulses[samples_for(t)] = swell(t, kCreak, 0.5);
+        t += 1.0 / (glide(70.0, 150.0, t, kCreak) * rnd.uniform(0.85, 1.15));
+    }
+    Signal creak = bandpass(pulses, 650.0, 8.0);
+    const Signal mid = bandpass(pulses, 1400.0, 6.0), top = bandpass(pulses, 2300.0, 5.0);
+    mix_at(creak, mid, 0, 0.7);
+    mix_at(creak, top, 0, 0.35);
+    mix_at(out, lowpass(creak, 3500.0), 0, 1.0);
+    // Clack: the door reaching its stop.
+    mix_into(out, tick(172, 1300.0, 3.0, 0.04), 0.28, 0.8);
+    mix_into(out, tick(173, 2600.0, 4.0, 0.02), 0.28, 0.3);
+    mix_into(out, blip(Wave::kSine, 220.0, 150.0, 0.03, 0.001, 0.06, 0.08), 0.28, 0.5);
+    return out;
+}
+
+Signal oven_close(double seconds) {
+    Signal out = blip(Wave::kSine, 150.0, 65.0, 0.08, 0.003, 0.2, seconds);
+    scale(out, 0.9);
+    mix_into(out, blip(Wave::kTriangle, 300.0, 130.0, 0.08, 0.003, 0.12, seconds), 0.0, 0.2);
+    Signal thump = white_noise(samples_for(0.08), 181);
+    for (std::size_t i = 0; i < thump.size(); ++i) thump[i] *= strike(seconds_of(i), 0.002, 0.05);
+    mix_into(out, lowpass(thump, 700.0), 0.0, 0.5);
+    mix_into(out, tick(182, 1900.0, 5.0, 0.02), 0.045, 0.35);  // the latch
+    return out;
+}
+
+Signal spray(double seconds) {
+    const std::size_t n = samples_for(seconds);
+    Noise noise(191);
+    Svf cut(2200.0, 0.7), band(5200.0, 0.8);
+    Signal out(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = seconds_of(i);
+        const Adsr env{0.015, 0.3, 0.7, 0.1};
+        const double x = band.process(cut.process(noise.white()).high).band;
+        out[i] = x * env.at(t, 0.38);
+    }
+    mix_at(out, whoosh(192, 0.08, 1500.0, 1500.0, 1.0, 0.2), 0, 0.3);  // the first "p" of the psst
+    return lowpass(out, 10000.0);
+}
+
+Signal lid(double seconds) {
+    Signal out(samples_for(seconds), 0.0);
+    mix_into(out, tick(201, 2500.0, 6.0, 0.012), 0.0, 0.35);  // the cap catching its thread
+    mix_into(out, tick(202, 3400.0, 5.0, 0.03), 0.05, 0.9);   // snap
+    mix_into(out, blip(Wave::kSine, 900.0, 650.0, 0.01, 0.0008, 0.04, 0.06), 0.05, 0.5);
+    mix_into(out, tick(203, 1200.0, 2.0, 0.02), 0.05, 0.4);
+    return out;
+}
+
+Signal brush(double seconds) {
+    const std::size_t n = samples_for(seconds);
+    Noise noise(211);
+    Svf band(1600.0, 0.8);
+    const Signal bristles = wander(212, n, 90.0, 0.5);
+    Signal out(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = seconds_of(i);
+        band.set(glide(1600.0, 2800.0, t, seconds), 0.8);
+        out[i] = band.process(noise.white()).band * bristles[i] * swell(t, seconds, 0.35);
+    }
+    return highpass(lowpass(out, 6000.0), 400.0);
+}
+
+constexpr SoundRecipe kSounds[] = {
+    {"title_jingle", 2.9, false, title_jingle},
+    {"menu_music", kMenuSeconds, true, menu_music},
+    {"button_click", 0.12, false, button_click},
+    {"popup", 0.35, false, popup},
+    {"button_1", 0.15, false, button_1},
+    {"button_2", 0.18, false, button_2},
+    {"button_3", 0.14, false, button_3},
+    {"button_4", 0.22, false, button_4},
+    {"button_5", 0.25, false, button_5},
+    {"win_1", 0.85, false, win_1},
+    {"win_2", 0.75, false, win_2},
+    {"win_3", 0.9, false, win_3},
+    {"win_4", 0.6, false, win_4},
+    {"win_5", 0.75, false, win_5},
+    {"entry", 0.35, false, entry},
+    {"add_ingredients", 0.6, false, add_ingredients},
+    {"pick_up", 0.12, false, pick_up},
+    {"put_down", 0.15, false, put_down},
+    {"stir", 2.0, true, stir},
+    {"mix", 1.0, false, mix},
+    {"pour_wax", 3.2, false, pour_wax},
+    {"pour_glycerine", 3.0, false, pour_glycerine},
+    {"pour_oil", 2.7, false, pour_oil},
+    {"pour_coconut", 2.9, false, pour_coconut},
+    {"pour_bottle", 3.0, false, pour_bottle},
+    {"pour_bowl", 3.1, false, pour_bowl},
+    {"pour_powder", 2.8, false, pour_powder},
+    {"pour_water", 2.8, false, pour_water},
+    {"pour_alcohol", 2.6, false, pour_alcohol},
+    {"oven_hum", 4.2, true, oven_hum},
+    {"oven_ding", 1.0, false, oven_ding},
+    {"oven_open", 0.4, false, oven_open},
+    {"oven_close", 0.35, false, oven_close},
+    {"flavor", 0.8, false, flavor},
+    {"sparkle", 0.5, false, sparkle},
+    {"spray", 0.5, false, spray},
+    {"lid", 0.2, false, lid},
+    {"brush", 0.5, false, brush},
+};
+
+}  // namespace
+
+std::span<const SoundRecipe> sound_table() { return kSounds; }
+
+}  // namespace soundgen

@@ -1,9 +1,19 @@
 #include "game/registry.h"
 
+#include "making/blushon/Blushon_Making_Script.h"
+#include "market/register.h"
+#include "selection/register.h"
+#include "shell/register.h"
+
 namespace mk {
 
-void register_game_behaviours(BehaviourRegistry& /*registry*/) {}
+void register_game_behaviours(BehaviourRegistry& registry) {
+    register_shell(registry);
+    register_selection(registry);
+    register_market(registry);
+    register_blushon(registry);
+}
 
-std::optional<std::string> game_state_field(std::string_view /*field*/) { return std::nullopt; }
+std::optional<std::string> game_state_field(std::string_view field) { return shell_state_field(field); }
 
 }  // namespace mk

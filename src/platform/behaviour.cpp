@@ -6,6 +6,10 @@
 
 namespace mk {
 
+Engine& Behaviour::engine() const { return object_->engine(); }
+
+SceneObject& Behaviour::find(std::string_view name) const { return engine().get(name); }
+
 std::string_view Behaviour::type_name() const { return type_ ? std::string_view(type_->name) : own_type_name(); }
 
 void Behaviour::start_routine(std::string_view name, Routine routine) {

@@ -123,16 +123,18 @@ class TypeBuilder {
 public:
     explicit TypeBuilder(BehaviourType& type) : type_(type) {}
 
-    template <class V>
-    TypeBuilder& field(std::string name, V T::*member) {
+    template <class V, class Owner>
+    TypeBuilder& field(std::string name, V Owner::*member) {
+        static_assert(std::is_base_of_v<Owner, T>);
         type_.fields[std::move(name)] = [member](Behaviour& b, const FieldInput& in, const ObjectResolver& r) {
             detail::set_field(static_cast<T&>(b).*member, in, r);
         };
         return *this;
     }
     // An immediate handler, or a step routine started under its own name.
-    template <class R>
-    TypeBuilder& message(std::string name, R (T::*method)()) {
+    template <class R, class Owner>
+    TypeBuilder& message(std::string name, R (Owner::*method)()) {
+        static_assert(std::is_base_of_v<Owner, T>);
         if constexpr (std::is_same_v<R, Routine>) {
             type_.messages[name] = [method, name](Behaviour& b) {
                 b.start_routine(name, (static_cast<T&>(b).*method)());

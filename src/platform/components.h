@@ -32,6 +32,16 @@ struct BoxCollider {
     int order = 0;  // hit-test order for an object that has neither sprite nor image
 };
 
+// A line of text drawn from the game's font (words are kept to a minimum: titles, "Ad").
+struct TextLabel {
+    std::string text;
+    float size = 0.5f;  // letter height in world units
+    Color color;
+    Color outline{0, 0, 0, 0};  // drawn around the letters when its alpha is above 0
+    bool enabled = true;
+    int order = 0;
+};
+
 // A toolkit button: while enabled, a tap sends `message` to the target's behaviour.
 struct TapButton {
     std::string message;

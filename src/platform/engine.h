@@ -143,8 +143,6 @@ private:
 };
 
 // Game-code helpers: every tween, sound and lookup names its object.
-inline Engine& Behaviour::engine() const { return object_->engine(); }
-inline SceneObject& Behaviour::find(std::string_view name) const { return engine().get(name); }
 template <class T>
 T& Behaviour::find_behaviour() const {
     return engine().get_behaviour<T>();

@@ -100,7 +100,7 @@ public:
         std::string where = "object '" + (parent_path.empty() ? name : parent_path + "/" + name) + "'";
         std::string path = parent_path.empty() ? name : parent_path + "/" + name;
         check_keys(j, where,
-                   {"name", "active", "position", "rotation", "scale", "survive", "sprite", "image", "collider",
+                   {"name", "active", "position", "rotation", "scale", "survive", "sprite", "image", "label", "collider",
                     "audio", "particles", "button", "behaviours", "children"});
 
         auto obj = std::make_unique<SceneObject>(engine_, name);
@@ -133,6 +133,18 @@ public:
             r.order = get<int>(s, "order", 100, where);
             if (s.contains("color")) r.color = color(s["color"], where);
             o->image = r;
+        }
+        if (j.contains("label")) {
+            const json& s = j["label"];
+            check_keys(s, where + " label", {"text", "size", "color", "outline", "enabled", "order"});
+            TextLabel l;
+            l.text = get<std::string>(s, "text", "", where);
+            l.size = get<float>(s, "size", l.size, where);
+            if (s.contains("color")) l.color = color(s["color"], where);
+            if (s.contains("outline")) l.outline = color(s["outline"], where);
+            l.enabled = get<bool>(s, "enabled", true, where);
+            l.order = get<int>(s, "order", 0, where);
+            o->label = l;
         }
         if (j.contains("collider")) {
             const json& s = j["collider"];

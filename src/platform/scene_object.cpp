@@ -133,6 +133,7 @@ void SceneObject::remove_collider() {
 int SceneObject::sorting_order() const {
     if (sprite) return sprite->order;
     if (image) return image->order;
+    if (label) return label->order;
     if (collider) return collider->order;
     return 0;
 }

@@ -58,6 +58,7 @@ public:
     // --- components
     std::optional<SpriteRenderer> sprite;
     std::optional<UiImage> image;
+    std::optional<TextLabel> label;
     std::optional<BoxCollider> collider;
     std::optional<AudioSource> audio;
     std::optional<ParticleSystem> particles;

@@ -1,0 +1,39 @@
+#pragma once
+// The house adverts, drawn by the player itself: a bottom banner strip and the full-screen
+// interstitial, both promoting the game's own cosmetics and both marked "Ad".
+#include <SDL.h>
+
+#include <string>
+
+#include "app/desktop/canvas.h"
+#include "app/desktop/game_view.h"
+#include "app/desktop/text_renderer.h"
+#include "platform/engine.h"
+
+namespace mk {
+
+class HouseAds;
+
+class AdvertRenderer {
+public:
+    AdvertRenderer(SDL_Renderer* renderer, TextRenderer& text) : renderer_(renderer), text_(text) {}
+    void draw(Engine& engine, const GameView& view);
+
+    // The cosmetics in promotion order: blush, eye shadow, lipstick, mascara, nail polish.
+    static constexpr int kCosmetics = 5;
+    // A drawing of one cosmetic fitting a box of about +-size around (cx, cy).
+    static void draw_cosmetic(Canvas& canvas, int which, float cx, float cy, float size);
+
+private:
+    void banner(Canvas& canvas, double time);
+    void interstitial(Canvas& canvas, int promotion);
+    void ad_mark(Canvas& canvas, float cx, float cy, float h);
+    // Centred text, shrunk to fit `max_w` world units.
+    void text(Canvas& canvas, const std::string& s, float cx, float cy, float size, float max_w, SDL_Color fill,
+              SDL_Color outline = {0, 0, 0, 0});
+
+    SDL_Renderer* renderer_;
+    TextRenderer& text_;
+};
+
+}  // namespace mk

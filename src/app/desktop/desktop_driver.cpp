@@ -1,0 +1,162 @@
+#include "app/desktop/desktop_driver.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <iostream>
+
+#include "app/desktop/desktop.h"
+
+namespace mk {
+
+namespace {
+constexpr double kMaxFrameSeconds = 0.1;  // a stall must not make the game skip steps
+}
+
+DesktopDriver::DesktopDriver(Engine& engine, const DesktopSettings& settings)
+    : engine_(engine),
+      settings_(settings),
+      sdl_(settings.window.offscreen),
+      window_(settings.window),
+      sprites_(window_.renderer(), engine.resources()),
+      text_(window_.renderer(), sdl_.fonts(), settings.font_file),
+      particles_(window_.renderer()),
+      scene_(window_.renderer(), sprites_, text_, particles_),
+      adverts_(window_.renderer(), text_),
+      audio_(sdl_.audio()),
+      pointer_({[this](float x, float y) { return window_.window_to_output(x, y); },
+                [this](float x, float y) { return window_.touch_to_output(x, y); },
+                [this] { return window_.view(); }}) {
+    if (settings_.fps <= 0) throw std::runtime_error("the frame rate must be positive");
+    if (!sdl_.audio()) std::cerr << "makeup_kitchen: playing without sound: " << sdl_.audio_error() << "\n";
+    if (settings_.open_urls) {
+        engine_.browser().set_opener([](const std::string& url) {
+            if (SDL_OpenURL(url.c_str()) != 0)
+                std::cerr << "makeup_kitchen: cannot open " << url << ": " << SDL_GetError() << "\n";
+        });
+    }
+    SDL_ShowCursor(SDL_ENABLE);
+    last_counter_ = SDL_GetPerformanceCounter();
+}
+
+DesktopDriver::~DesktopDriver() {
+    // The engine outlives the player: it must not call into a closed SDL.
+    if (settings_.open_urls) engine_.browser().set_opener({});
+}
+
+double DesktopDriver::frame_seconds() {
+    Uint64 now = SDL_GetPerformanceCounter();
+    double dt = static_cast<double>(now - last_counter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    last_counter_ = now;
+    return std::clamp(dt, 0.0, kMaxFrameSeconds);
+}
+
+void DesktopDriver::set_suspended(bool on) {
+    if (on == suspended_) return;
+    suspended_ = on;
+    if (on) {
+        audio_.suspend();
+        pointer_.cancel(engine_.input());
+    } else {
+        audio_.resume();
+        last_counter_ = SDL_GetPerformanceCounter();  // the time away is not game time
+    }
+}
+
+void DesktopDriver::handle(const SDL_Event& e) {
+    if (pointer_.handle(e, engine_.input())) return;
+    switch (e.type) {
+        case SDL_QUIT: quit_ = true; break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND: set_suspended(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: set_suspended(false); break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN: set_suspended(true); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_MAXIMIZED: set_suspended(false); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: pointer_.cancel(engine_.input()); break;
+                case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
+                default: break;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_F11) {
+                window_.toggle_fullscreen();
+            } else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+                const std::string& scene = engine_.scene_name();
+                if (scene == "Title" || scene == "MainMenu") quit_ = true;
+            }
+            break;
+        default: break;
+    }
+}
+
+void DesktopDriver::frame() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    if (suspended_) {
+        // Minimised or in the background: no game time passes, nothing is drawn.
+        SDL_WaitEventTimeout(nullptr, 100);
+        return;
+    }
+    engine_.step(window_.offscreen() ? kTicksPerSecond / settings_.fps : to_ticks(frame_seconds()));
+    audio_.sync(engine_);
+    if (engine_.input().cursor_visible != cursor_shown_) {
+        cursor_shown_ = engine_.input().cursor_visible;
+        SDL_ShowCursor(cursor_shown_ ? SDL_ENABLE : SDL_DISABLE);
+    }
+    draw();
+    window_.present();
+    // Without vsync a frame would spin the CPU for nothing; a short sleep keeps it near 250 fps.
+    if (!window_.offscreen() && !window_.vsync()) SDL_Delay(4);
+}
+
+void DesktopDriver::draw() {
+    GameView view = window_.view();
+    if (view.empty()) return;
+    window_.begin_frame();
+    scene_.draw(engine_, view);
+    adverts_.draw(engine_, view);
+    window_.end_frame();
+}
+
+SurfacePtr DesktopDriver::read_output() const {
+    SDL_Point size = window_.output_size();
+    return window_.read_pixels({0, 0, size.x, size.y});
+}
+
+bool DesktopDriver::screenshot(const std::string& png_path, std::string& error) {
+    GameView view = window_.view();
+    if (view.empty()) {
+        error = "the window has no drawing area (minimised?)";
+        return false;
+    }
+    try {
+        // Redraw: after a present the back buffer of a real window holds nothing reliable.
+        draw();
+        SurfacePtr pixels = window_.read_pixels(view.rect());
+        if (IMG_SavePNG(pixels.get(), png_path.c_str()) != 0) {
+            error = "cannot write " + png_path + ": " + IMG_GetError();
+            return false;
+        }
+    } catch (const std::runtime_error& e) {
+        if (dynamic_cast<const ContentError*>(&e)) throw;
+        error = e.what();
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<FrameDriver> make_desktop_driver(Session& session, const Options& options) {
+    DesktopSettings settings;
+    settings.window.offscreen = options.offscreen;
+    settings.fps = options.fps;
+    settings.open_urls = !options.offscreen;
+    return std::make_unique<DesktopDriver>(session.engine(), settings);
+}
+
+}  // namespace mk

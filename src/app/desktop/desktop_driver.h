@@ -1,0 +1,70 @@
+#pragma once
+// The desktop player's frame driver: events, the engine step, sound, drawing and presenting.
+// In a window, frames take the real frame time (capped at 0.1 s); offscreen, fixed steps of
+// 1/fps, drawn into a 1080x1920 software target.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "app/desktop/advert_renderer.h"
+#include "app/desktop/audio_mirror.h"
+#include "app/desktop/particle_renderer.h"
+#include "app/desktop/pointer_input.h"
+#include "app/desktop/scene_renderer.h"
+#include "app/desktop/sdl_system.h"
+#include "app/desktop/sprite_cache.h"
+#include "app/desktop/text_renderer.h"
+#include "app/desktop/window.h"
+#include "app/runner/frame_driver.h"
+
+namespace mk {
+
+struct DesktopSettings {
+    WindowSettings window;
+    int fps = 60;             // offscreen step rate
+    bool open_urls = true;    // pages really open in the browser (never offscreen)
+    std::string font_file = TextRenderer::kFontFile;
+};
+
+class DesktopDriver : public FrameDriver {
+public:
+    DesktopDriver(Engine& engine, const DesktopSettings& settings);
+    ~DesktopDriver() override;
+
+    Engine& engine() override { return engine_; }
+    void frame() override;
+    bool screenshot(const std::string& png_path, std::string& error) override;
+    bool quit_requested() const override { return quit_; }
+
+    // Draws the current state without stepping (a screenshot redraws before reading).
+    void draw();
+    // The whole output as last drawn, bars included (tests).
+    SurfacePtr read_output() const;
+    const Window& window() const { return window_; }
+    const AudioMirror& audio() const { return audio_; }
+    bool suspended() const { return suspended_; }
+
+private:
+    void handle(const SDL_Event& event);
+    void set_suspended(bool on);
+    double frame_seconds();
+
+    Engine& engine_;
+    DesktopSettings settings_;
+    SdlSystem sdl_;
+    Window window_;
+    SpriteCache sprites_;
+    TextRenderer text_;
+    ParticleRenderer particles_;
+    SceneRenderer scene_;
+    AdvertRenderer adverts_;
+    AudioMirror audio_;
+    PointerInput pointer_;
+    bool quit_ = false;
+    bool suspended_ = false;
+    bool cursor_shown_ = true;
+    Uint64 last_counter_ = 0;
+};
+
+}  // namespace mk

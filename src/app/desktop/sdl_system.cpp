@@ -1,0 +1,97 @@
+#include "app/desktop/sdl_system.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/desktop/sdl_util.h"
+
+namespace mk {
+
+namespace {
+
+// Environment variables set for SDL's start-up only, so a later driver in the same process
+// is not forced offscreen.
+class ScopedEnv {
+public:
+    ScopedEnv() = default;
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+    ~ScopedEnv() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->had) SDL_setenv(it->name.c_str(), it->old.c_str(), 1);
+            else unsetenv(it->name.c_str());
+        }
+    }
+    void set(const char* name, const char* value) {
+        const char* old = SDL_getenv(name);
+        saved_.push_back({name, old != nullptr, old ? old : ""});
+        SDL_setenv(name, value, 1);
+    }
+
+private:
+    struct Saved {
+        std::string name;
+        bool had;
+        std::string old;
+    };
+    std::vector<Saved> saved_;
+};
+
+int live_systems = 0;
+
+}  // namespace
+
+SdlSystem::SdlSystem(bool offscreen) {
+    // The mixer and the event queue are process-wide: two players at once would fight over them.
+    if (live_systems > 0) throw std::runtime_error("a desktop player is already running in this process");
+    ScopedEnv env;
+    if (offscreen) {
+        env.set("SDL_VIDEODRIVER", "offscreen");
+        env.set("SDL_AUDIODRIVER", "dummy");
+    }
+    // Mouse and touch are one pointer: no synthetic mouse events from touches, and no
+    // synthetic touches from the mouse, so nothing arrives twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (!offscreen) throw_sdl("cannot start SDL video");
+        // Builds of SDL without the offscreen driver still have the dummy one.
+        env.set("SDL_VIDEODRIVER", "dummy");
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw_sdl("cannot start SDL video (offscreen or dummy)");
+    }
+    ++live_systems;
+
+    if (TTF_Init() == 0) fonts_ = true;
+
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        audio_error_ = std::string("cannot start SDL audio: ") + SDL_GetError();
+    } else if (Mix_OpenAudio(kMixRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        audio_error_ = std::string("cannot open the audio device: ") + Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    } else {
+        Mix_AllocateChannels(kChannels);
+        audio_ = true;
+    }
+}
+
+SdlSystem::~SdlSystem() {
+    if (audio_) {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+    }
+    Mix_Quit();
+    if (fonts_) TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+    --live_systems;
+}
+
+}  // namespace mk

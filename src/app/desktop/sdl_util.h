@@ -1,0 +1,36 @@
+#pragma once
+// Small SDL helpers for the desktop player: errors that name what failed, owning pointers,
+// and colour conversion.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/math.h"
+
+namespace mk {
+
+// Throws std::runtime_error("WHAT: <SDL_GetError()>").
+[[noreturn]] void throw_sdl(const std::string& what);
+
+struct SdlDeleter {
+    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+    void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+    void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+};
+using TexturePtr = std::unique_ptr<SDL_Texture, SdlDeleter>;
+using SurfacePtr = std::unique_ptr<SDL_Surface, SdlDeleter>;
+using RendererPtr = std::unique_ptr<SDL_Renderer, SdlDeleter>;
+using WindowPtr = std::unique_ptr<SDL_Window, SdlDeleter>;
+using FontPtr = std::unique_ptr<TTF_Font, SdlDeleter>;
+using ChunkPtr = std::unique_ptr<Mix_Chunk, SdlDeleter>;
+
+// Channels clamped to 0..1 (a fade tween may overshoot with OutBack).
+SDL_Color to_sdl_color(Color c);
+
+}  // namespace mk

@@ -1,0 +1,41 @@
+#pragma once
+// An SVG sprite file: its size in world units (100 user units of its viewBox are one world
+// unit) and rasterising it at a given resolution with SDL_image (nanosvg: shapes, paths and
+// gradients; no text and no filters).
+#include <SDL.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/desktop/sdl_util.h"
+
+namespace mk {
+
+struct SvgBox {
+    float x = 0, y = 0, w = 0, h = 0;  // user units
+};
+
+// The viewBox of the root <svg> element, else its width and height; nullopt when neither
+// gives a positive size.
+std::optional<SvgBox> svg_box(std::string_view svg_text);
+
+class SvgSprite {
+public:
+    // Reads the file; throws a ContentError naming the sprite and the file when it cannot.
+    SvgSprite(const std::string& sprite, const std::filesystem::path& file);
+
+    float world_w() const { return box_.w / 100.0f; }
+    float world_h() const { return box_.h / 100.0f; }
+    // A surface about `pixels_per_unit` pixels per world unit; throws a ContentError on failure.
+    SurfacePtr rasterise(float pixels_per_unit, int max_side) const;
+
+private:
+    std::string sprite_;
+    std::filesystem::path file_;
+    std::string text_;
+    SvgBox box_;
+};
+
+}  // namespace mk

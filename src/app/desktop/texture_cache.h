@@ -1,0 +1,55 @@
+#pragma once
+// Textures rasterised for the screen, kept while they are used. Scales are bucketed in steps
+// of a quarter octave (rounded up, so a texture is never magnified much), so a tweened scale
+// re-rasterises a handful of times rather than every frame.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <utility>
+
+#include "app/desktop/sdl_util.h"
+
+namespace mk {
+
+inline int scale_bucket(float scale) {
+    if (!(scale > 1e-4f)) return -64;
+    // The small slack keeps a scale of 1 that picked up rounding noise in bucket 0.
+    return std::clamp(static_cast<int>(std::ceil(std::log2(scale) * 4.0f - 0.02f)), -64, 24);
+}
+inline float bucket_scale(int bucket) { return std::exp2(static_cast<float>(bucket) / 4.0f); }
+
+template <class Key, class Value>
+class TextureCache {
+public:
+    Value* find(const Key& key) {
+        auto it = entries_.find(key);
+        if (it == entries_.end()) return nullptr;
+        it->second.used = frame_;
+        return &it->second.value;
+    }
+    Value& insert(Key key, Value value) {
+        auto [it, fresh] = entries_.insert_or_assign(std::move(key), Entry{std::move(value), frame_});
+        (void)fresh;
+        return it->second.value;
+    }
+    // Once a frame: textures not drawn for a while go.
+    void next_frame() {
+        ++frame_;
+        if (frame_ % 128 != 0) return;
+        std::erase_if(entries_, [&](const auto& e) { return frame_ - e.second.used > kKeepFrames; });
+    }
+    void clear() { entries_.clear(); }
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    static constexpr std::uint64_t kKeepFrames = 600;
+    struct Entry {
+        Value value;
+        std::uint64_t used;
+    };
+    std::map<Key, Entry> entries_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace mk

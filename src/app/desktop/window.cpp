@@ -1,0 +1,93 @@
+#include "app/desktop/window.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mk {
+
+namespace {
+
+// The default size, or smaller to fit the usable area of the display (keeping 9:16).
+SDL_Point fitted_window_size(int w, int h) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return {w, h};
+    int max_h = static_cast<int>(usable.h * 0.92);  // room for the title bar
+    int max_w = usable.w;
+    double scale = std::min({1.0, static_cast<double>(max_h) / h, static_cast<double>(max_w) / w});
+    int fitted_h = std::max(160, static_cast<int>(h * scale));
+    return {static_cast<int>(std::lround(static_cast<double>(fitted_h) * w / h)), fitted_h};
+}
+
+}  // namespace
+
+Window::Window(const WindowSettings& settings) {
+    if (settings.offscreen) {
+        target_.reset(SDL_CreateRGBSurfaceWithFormat(0, settings.offscreen_w, settings.offscreen_h, 32,
+                                                     SDL_PIXELFORMAT_ARGB8888));
+        if (!target_) throw_sdl("cannot make the offscreen target");
+        renderer_.reset(SDL_CreateSoftwareRenderer(target_.get()));
+        if (!renderer_) throw_sdl("cannot make the offscreen renderer");
+        return;
+    }
+    SDL_Point size = fitted_window_size(settings.default_w, settings.default_h);
+    window_.reset(SDL_CreateWindow("Makeup Kitchen", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) throw_sdl("cannot open the window");
+    SDL_SetWindowMinimumSize(window_.get(), 90, 160);
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer_) throw_sdl("cannot make a renderer for the window");
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+SDL_Point Window::output_size() const {
+    SDL_Point s{0, 0};
+    if (SDL_GetRendererOutputSize(renderer(), &s.x, &s.y) != 0) return {0, 0};
+    return s;
+}
+
+SDL_FPoint Window::window_to_output(float wx, float wy) const {
+    if (!window_) return {wx, wy};
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_.get(), &ww, &wh);
+    SDL_Point out = output_size();
+    if (ww <= 0 || wh <= 0) return {wx, wy};
+    return {wx * static_cast<float>(out.x) / static_cast<float>(ww), wy * static_cast<float>(out.y) / static_cast<float>(wh)};
+}
+
+SDL_FPoint Window::touch_to_output(float nx, float ny) const {
+    SDL_Point out = output_size();
+    return {nx * static_cast<float>(out.x), ny * static_cast<float>(out.y)};
+}
+
+void Window::toggle_fullscreen() {
+    if (!window_) return;
+    bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        SDL_Log("cannot switch full screen: %s", SDL_GetError());
+}
+
+void Window::begin_frame() {
+    SDL_Renderer* r = renderer();
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_Rect clip = view().rect();
+    SDL_RenderSetClipRect(r, &clip);
+}
+
+void Window::present() {
+    if (window_) SDL_RenderPresent(renderer());
+}
+
+SurfacePtr Window::read_pixels(const SDL_Rect& rect) const {
+    // RGB without alpha: a window's alpha channel means nothing and would make a PNG see-through.
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 24, SDL_PIXELFORMAT_RGB24));
+    if (!s) throw_sdl("cannot make a surface for the screenshot");
+    if (SDL_RenderReadPixels(renderer(), &rect, SDL_PIXELFORMAT_RGB24, s->pixels, s->pitch) != 0)
+        throw_sdl("cannot read the pixels of the game view");
+    return s;
+}
+
+}  // namespace mk

@@ -1,0 +1,55 @@
+#pragma once
+// The drawing target: a resizable, high-DPI portrait window with a vsynced renderer, or (for
+// screenshots without a display) a software renderer on an offscreen surface.
+#include <SDL.h>
+
+#include <string>
+
+#include "app/desktop/game_view.h"
+#include "app/desktop/sdl_util.h"
+
+namespace mk {
+
+struct WindowSettings {
+    bool offscreen = false;
+    int offscreen_w = 1080, offscreen_h = 1920;
+    int default_w = 540, default_h = 960;
+};
+
+class Window {
+public:
+    explicit Window(const WindowSettings& settings);
+
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+    SDL_Window* sdl_window() const { return window_.get(); }  // null offscreen
+    bool offscreen() const { return !window_; }
+    bool vsync() const { return vsync_; }
+
+    // Output size in real pixels (larger than the window size on a high-DPI display).
+    SDL_Point output_size() const;
+    GameView view() const {
+        SDL_Point s = output_size();
+        return GameView::fit(s.x, s.y);
+    }
+    // A window coordinate (mouse events) in output pixels.
+    SDL_FPoint window_to_output(float wx, float wy) const;
+    // A normalised touch position (0..1 across the window) in output pixels.
+    SDL_FPoint touch_to_output(float nx, float ny) const;
+
+    void toggle_fullscreen();
+    // Black bars, then the game view cleared to black and clipped, ready for the scene.
+    void begin_frame();
+    void end_frame() { SDL_RenderSetClipRect(renderer(), nullptr); }
+    void present();
+
+    // The pixels of a rectangle of the output as an RGB surface (call before present).
+    SurfacePtr read_pixels(const SDL_Rect& rect) const;
+
+private:
+    WindowPtr window_;
+    SurfacePtr target_;  // offscreen only
+    RendererPtr renderer_;
+    bool vsync_ = false;
+};
+
+}  // namespace mk

@@ -1,0 +1,168 @@
+#pragma once
+// The drag component of the making scenes: press an object, drag it under the finger, let go.
+// Let go inside its drop rectangle, the component removes itself and the object's collider
+// and hands the object to the scene's making script; otherwise the object jumps home.
+// One behaviour serves all five scenes, each configured by its own rule table.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "making/effects.h"
+#include "platform/engine.h"
+
+namespace mk {
+
+// Events without arguments; handlers combine into one list. Nothing in the game listens yet.
+class DragEvent {
+public:
+    int add(std::function<void()> handler) {
+        handlers_.push_back({next_id_, std::move(handler)});
+        return next_id_++;
+    }
+    void remove(int id) { std::erase_if(handlers_, [id](const auto& h) { return h.first == id; }); }
+    void raise() const {
+        for (const auto& [id, h] : handlers_) h();
+    }
+
+private:
+    std::vector<std::pair<int, std::function<void()>>> handlers_;
+    int next_id_ = 1;
+};
+
+using DropRect = DragBehaviour::Rect;
+
+// A row of a scene's drop-rule table, its columns in the table's order.
+template <class Script>
+struct DropRule {
+    std::vector<std::string> objects;           // exact names the row stands for
+    std::function<bool(const Script&)> when;    // the row's condition; empty for none
+    Effects on_press;
+    DropRect rect;                              // strict on every edge
+    Effects on_hit;
+    const char* handler;                        // for the trace
+    void (Script::*drop)();                     // the handler, or
+    void (Script::*drop_with)(SceneObject&);    // the handler that takes the dropped object
+    Effects on_miss;
+};
+
+// A stirring tool: kept in its clamp rectangle, with its own press and release effects.
+struct StirringTool {
+    std::string object;
+    DropRect clamp;
+    Effects on_press, on_release;
+};
+
+template <class Script>
+struct DragRules {
+    const char* name;  // the configuration's class name
+    std::vector<DropRule<Script>> rows;
+    std::vector<StirringTool> tools;
+};
+
+// Each making script's folder provides its table.
+template <class Script>
+const DragRules<Script>& drag_rules();
+
+template <class Script>
+class Making_Drag : public DragBehaviour {
+public:
+    Vec3 screenPoint{};  // never set: its z (0) is the depth of every pointer point
+    Vec3 offset{};
+    DragEvent ActionDownEvent, ActionMoveEvent, ActionUpEvent;
+    Vec3 pos{};  // home position: where the object was pressed
+    bool flag = true;
+
+    void start() override { engine().input().set_multi_touch(false); }
+
+    void on_press() override {
+        SceneObject& o = object();
+        offset = o.position() - pointer();
+        engine().input().cursor_visible = true;
+        ActionDownEvent.raise();
+        pos = o.position();
+        find("Down_Sound").audio_source().play();
+        if (const DropRule<Script>* row = rule()) apply_effects(*this, o, row->on_press, pos);
+        if (const StirringTool* t = tool()) apply_effects(*this, o, t->on_press, pos);
+    }
+
+    void on_drag() override {
+        SceneObject& o = object();
+        o.set_position(pointer() + offset);
+        if (const StirringTool* t = tool()) {
+            // Each test sees the correction of the one before; a correction puts z to 0.
+            const DropRect& c = t->clamp;
+            Vec3 p = o.position();
+            if (p.x > c.x_max) o.set_position({c.x_max, p.y, 0});
+            p = o.position();
+            if (p.x < c.x_min) o.set_position({c.x_min, p.y, 0});
+            p = o.position();
+            if (p.y > c.y_max) o.set_position({p.x, c.y_max, 0});
+            p = o.position();
+            if (p.y < c.y_min) o.set_position({p.x, c.y_min, 0});
+        }
+        ActionMoveEvent.raise();
+    }
+
+    void on_release() override {
+        SceneObject& o = object();
+        engine().input().cursor_visible = true;
+        ActionUpEvent.raise();
+        if (const StirringTool* t = tool()) {
+            apply_effects(*this, o, t->on_release, pos);
+            return;
+        }
+        const DropRule<Script>* row = rule();
+        if (!row) return;
+        Vec3 p = o.position();
+        const DropRect& r = row->rect;
+        bool inside = p.x > r.x_min && p.x < r.x_max && p.y < r.y_max && p.y > r.y_min;
+        trace(row->handler, inside);
+        if (inside) {
+            // Removal waits for the end of the frame, so the handler below still runs.
+            o.remove(*this);
+            o.remove_collider();
+            apply_effects(*this, o, row->on_hit, pos);
+            Script& script = find_behaviour<Script>();
+            if (row->drop) (script.*(row->drop))();
+            if (row->drop_with) (script.*(row->drop_with))(o);
+        } else {
+            find("Up_Sound").audio_source().play();
+            apply_effects(*this, o, row->on_miss, pos);
+            o.set_position(pos);
+        }
+    }
+
+    const Rect* clamp_rect() const override {
+        const StirringTool* t = tool();
+        return t ? &t->clamp : nullptr;
+    }
+
+protected:
+    std::string_view own_type_name() const override { return drag_rules<Script>().name; }
+
+private:
+    Vec3 pointer() const {
+        Vec2 p = engine().input().position();
+        return {p.x, p.y, screenPoint.z};
+    }
+    const DropRule<Script>* rule() const {
+        const std::string& name = object().name();
+        const Script& script = find_behaviour<Script>();
+        for (const auto& row : drag_rules<Script>().rows)
+            for (const auto& n : row.objects)
+                if (n == name && (!row.when || row.when(script))) return &row;
+        return nullptr;
+    }
+    const StirringTool* tool() const {
+        for (const auto& t : drag_rules<Script>().tools)
+            if (t.object == object().name()) return &t;
+        return nullptr;
+    }
+    void trace(const char* handler, bool hit) {
+        engine().trace().event("drop", {{"obj", Trace::str(object().name())},
+                                        {"result", Trace::str(hit ? "hit" : "miss")},
+                                        {"handler", Trace::str(handler)}});
+    }
+};
+
+}  // namespace mk

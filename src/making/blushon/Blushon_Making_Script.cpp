@@ -1,0 +1,371 @@
+#include "making/blushon/Blushon_Making_Script.h"
+
+#include "making/conventions.h"
+#include "making/stirring.h"
+
+namespace mk {
+
+namespace {
+const Route kRoute{"eyeshade", "eyeshade", "market"};
+const char* const kBottles[] = {"Yellow_Bottle", "Pink_Bottle", "Red_Bottle",
+                                "Blue_Bottle",   "Green_Bottle", "Purple_Bottle"};
+const Vec3 kHintTilt{35, 0, -18.36f};
+
+void play(Behaviour& self, const char* sound) { self.find(sound).audio_source().play(); }
+void stop(Behaviour& self, const char* sound) { self.find(sound).audio_source().stop(); }
+}  // namespace
+
+void Blushon_Making_Script::start() { start_routine("opening", opening()); }
+
+void Blushon_Making_Script::update() {
+    run_stir_counter(*this, {lastPos, obj, threshold, helper, a}, stir_table(Cosmetic::Blushon), color_select,
+                     [this] { start_routine("spoon_wait", spoon_wait()); });
+}
+
+// --- ingredients and oven ----------------------------------------------------------------
+
+Routine Blushon_Making_Script::opening() {
+    co_await wait(0.3);
+    SceneObject& bowl = find("Bowl");
+    play(*this, "Entry_Sound");
+    move(bowl, {-0.9f, -1.08f}, 0.3);
+    co_await wait(0.3);
+    scale(bowl, {1.2f, 1.2f}, 0.2).ease(Ease::Linear);
+    co_await wait(0.2);
+    scale(bowl, {1, 1}, 0.1);
+    co_await wait(0.1);
+
+    SceneObject& wax = find("Wax");
+    play(*this, "Add_Ingredients");
+    play(*this, "Entry_Sound");
+    move(wax, {1.42f, 2.28f}, 0.3).ease(Ease::Linear);
+    attach_drag<Blushon_Making_Drag>(wax);  // the wax can be picked up while it still pops
+    co_await wait(0.3);
+    scale(wax, {1.2f, 1.2f}, 0.2).ease(Ease::Linear);
+    co_await wait(0.2);
+    scale(wax, {1, 1}, 0.1);
+    show_hint_move(*this, 1, {-0.57f, -1.23f}, 0.8);
+}
+
+namespace {
+// Every drop handler tilts its item over the pour point, both in 0.3 s, Linear.
+void tilt(SceneObject& item, Vec2 to, Vec3 angle) {
+    move(item, to, 0.3).ease(Ease::Linear);
+    rotate(item, angle, 0.3).ease(Ease::Linear);
+}
+}  // namespace
+
+void Blushon_Making_Script::_wax_drag() {
+    tilt(find("Wax"), {0.42f, 1.69f}, {0, 0, 95.878f});
+    start_routine("wax_wait", wax_wait());
+}
+
+Routine Blushon_Making_Script::wax_wait() {
+    SceneObject& wax = find("Wax");
+    co_await pour(*this, wax, {0.3, {0, 0, 0}});
+    move(wax, {6.19f, 1.69f}, 0.3).ease(Ease::Linear);
+    co_await wait(0.3);
+    SceneObject& glycerine = find("Glycerine");
+    co_await arrival(*this, glycerine, {2.09f, 0.15f}, Ease::Linear);
+    co_await pop(glycerine);
+    attach_drag<Blushon_Making_Drag>(glycerine);
+}
+
+void Blushon_Making_Script::_glycerine_drag() {
+    tilt(find("Glycerine"), {0.12f, 1.52f}, {0, 0, 103.224f});
+    start_routine("glycerine_wait", glycerine_wait());
+}
+
+Routine Blushon_Making_Script::glycerine_wait() {
+    SceneObject& glycerine = find("Glycerine");
+    co_await pour(*this, glycerine, {0.3, {1, 1, 1}});
+    move(glycerine, {5.54f, 1.52f}, 0.3).ease(Ease::Linear);
+    co_await wait(0.3);
+    move(find("Bowl"), {-0.17f, 3.15f}, 0.3);
+    co_await wait(0.3);
+    play(*this, "Entry_Sound");
+    move(find("Oven"), {-0.11f, -0.21f}, 0.3).ease(Ease::Linear);
+    co_await wait(0.3);
+    show_hint_rotate(*this, 2, kHintTilt, 0.5);
+    find("Oven_Door").tap_button().enabled = true;
+}
+
+Routine Blushon_Making_Script::door_tapped(int hint) {
+    co_await wait(0.2);
+    find("Oven_Door").tap_button().enabled = false;
+    hide_hint(*this, hint);
+    co_await wait(0.1);
+}
+
+Routine Blushon_Making_Script::oven_door_btn() {
+    co_await door_tapped(2);
+    SceneObject& door = find("Oven_Door");
+    play(*this, "Oven_Open_Sound");
+    rotate(door, {120.1f, 0, 0}, 0.3).ease(Ease::Linear);
+    co_await wait(0.3);
+    door.sprite_renderer().order = 4;
+    show_hint_move(*this, 3, {0.04f, -0.73f}, 0.5);
+    attach_drag<Blushon_Making_Drag>(find("Bowl"));
+}
+
+void Blushon_Making_Script::_bowl_drag() {
+    SceneObject& bowl = find("Bowl");
+    move(bowl, {-0.16f, -0.07f}, 0.3).ease(Ease::Linear);
+    scale(bowl, {0.5f, 0.5f}, 0.3).ease(Ease::Linear);
+    start_routine("bowl_wait", bowl_wait());
+}
+
+Routine Blushon_Making_Script::bowl_wait() {
+    co_await wait(0.3);
+    find("Bowl").set_parent(&find("Oven"));  // bakes inside, moving with the oven
+    show_hint_rotate(*this, 4, kHintTilt, 0.5);
+    TapButton& door = find("Oven_Door").tap_button();
+    door.message = "oven_door_btn2";
+    door.enabled = true;
+}
+
+Routine Blushon_Making_Script::oven_door_btn2() {
+    co_await door_tapped(4);
+    SceneObject& door = find("Oven_Door");
+    play(*this, "Oven_Close_Sound");
+    door.sprite_renderer().order = 14;
+    rotate(door, {0, 0, 0}, 0.3).ease(Ease::Linear);
+    co_await wait(0.3);
+    move(find("Oven"), {-0.11f, -1.16f}, 0.3);
+    co_await wait(0.3);
+    show_hint_move(*this, 5, {2.54f, -0.88f}, 0.3);
+    find("Oven_Button").tap_button().enabled = true;
+}
+
+Routine Blushon_Making_Script::oven_btn() {
+    co_await wait(0.2);
+    SceneObject& knob = find("Oven_Button");
+    knob.tap_button().enabled = false;
+    hide_hint(*this, 5);
+    rotate(knob, {0, 0, 160.561f}, 0.3).ease(Ease::Linear);
+    co_await wait(0.3);
+    SceneObject& bar = find("Bar1");
+    move(bar, {0, 2.98f}, 0.2);
+    co_await wait(0.2);
+
+    // The bake: the knob runs back while the bar fills and the wax melts.
+    play(*this, "Oven_Sound");
+    SceneObject& light = find("Oven_Light");
+    light.sprite_renderer().sprite = engine().load_sprite("Green_Light");
+    rotate(knob, {0, 0, 0}, 4).ease(Ease::Linear);
+    move_local_x(find("DepthMask"), 4.35f, 4).ease(Ease::Linear);
+    fade(find("Wax_in_Bowl"), 0, 3.5);
+    fade(find("Glycerine_in_Bowl"), 0, 3.5);
+    fade(find("Melt_Wax"), 1, 3.5);
+    co_await wait(4);
+
+    stop(*this, "Oven_Sound");
+    play(*this, "End_Sound");
+    light.sprite_renderer().sprite = engine().load_sprite("Red_Light");
+    move(bar, {0, 5.98f}, 0.3).ease(Ease::Linear);
+    co_await wait(0.5);
+    success_flourish(*this);
+    co_await wait(0.2);
+    move(find("Oven"), {-0.11f, -0.21f}, 0.3).ease(Ease::Linear);
+    co_await wait(0.3);
+    show_hint_rotate(*this, 6, kHintTilt, 0.3);
+    TapButton& door = find("Oven_Door").tap_button();
+    door.message = "oven_door_btn3";
+    door.enabled = true;
+}
+
+Routine Blushon_Making_Script::oven_door_btn3() {
+    co_await door_tapped(6);
+    SceneObject& door = find("Oven_Door");
+    SceneObject& bowl = find("Bowl");
+    play(*this, "Oven_Open_Sound");
+    rotate(door, {120.1f, 0, 0}, 0.3).ease(Ease::Linear);
+    bowl.detach();
+    co_await wait(0.3);
+    move(bowl, {-0.17f, 3.15f}, 0.3).ease(Ease::Linear);
+    scale(bowl, {1, 1}, 0.3).ease(Ease::Linear);
+    co_await wait(0.3);
+    rotate(door, {0.1f, 0, 0}, 0.3).ease(Ease::Linear);
+    co_await wait(0.3);
+    move(find("Oven"), {6.25f, -0.21f}, 0.3);
+    co_await wait(0.3);
+    move(bowl, {-0.9f, -1.08f}, 0.3);
+    co_await wait(0.3);
+    SceneObject& oil = find("Olive_Oil");
+    co_await arrival(*this, oil, {2.05f, 0.23f});
+    co_await pop(oil);
+    attach_drag<Blushon_Making_Drag>(oil);
+}
+
+void Blushon_Making_Script::_olive_oil_drag() {
+    tilt(find("Olive_Oil"), {0.87f, 2.22f}, {0, 0, 121.74f});
+    start_routine("olive_oil_wait", olive_oil_wait());
+}
+
+Routine Blushon_Making_Script::olive_oil_wait() {
+    SceneObject& oil = find("Olive_Oil");
+    co_await pour(*this, oil, {0.2, {0, 0, 0}});
+    move(oil, {5.75f, 2.22f}, 0.3);
+    co_await wait(0.3);
+    SceneObject& coconut = find("Coconut_Oil");
+    co_await arrival(*this, coconut, {2.15f, -0.44f});
+    co_await pop(coconut);
+    attach_drag<Blushon_Making_Drag>(coconut);
+}
+
+void Blushon_Making_Script::_coconut_oil_drag() {
+    tilt(find("Coconut_Oil"), {0.9f, 1.81f}, {0, 0, 123.462f});
+    start_routine("coconut_oil_wait", coconut_oil_wait());
+}
+
+Routine Blushon_Making_Script::coconut_oil_wait() {
+    SceneObject& coconut = find("Coconut_Oil");
+    co_await pour(*this, coconut, {0.2, {0, 0, 0}});
+    move(coconut, {5.99f, 1.81f}, 0.3);
+    co_await wait(0.3);
+    play(*this, "Entry_Sound");
+    play(*this, "Flavor_Sound");
+    move(find("Table"), {0.01f, 2.33f}, 0.3);
+}
+
+// --- colour, stirring and kit ------------------------------------------------------------
+
+Routine Blushon_Making_Script::choose_color(const char* bottle, const char* word) {
+    co_await wait(0.1);
+    for (const char* other : kBottles)
+        if (std::string_view(other) != bottle) move(find(other), {4.87f, -0.49f}, 0.3).ease(Ease::Linear);
+    play(*this, "Entry_Sound");
+    SceneObject& chosen = find(bottle);
+    move(chosen, {2.22f, -0.49f}, 0.3).ease(Ease::Linear);
+    if (!chosen.has<Blushon_Making_Drag>()) attach_drag<Blushon_Making_Drag>(chosen);
+    color_select = word;
+}
+
+void Blushon_Making_Script::_color_drag(SceneObject& other) {
+    tilt(other, {0.85f, 2.07f}, {0, 0, 115.552f});
+    find("Color_in_Bowl").sprite_renderer().sprite =
+        engine().load_sprite("Blushon/Blushon_Color_in_Bowl/" + color_select + "_Color");
+    start_routine("color_wait", color_wait(other));
+}
+
+Routine Blushon_Making_Script::color_wait(SceneObject& other) {
+    co_await wait(0.3);
+    ParticleSystem& stream = other.child(2).particle_system();
+    stream.play();
+    scale(other.child(0), {0, 0}, 3).ease(Ease::Linear);
+    play(*this, "Bottle_Sound");
+    scale(find("Color_in_Bowl"), {1, 1}, 3).ease(Ease::Linear);
+    co_await wait(3);
+    stream.stop();
+    stop(*this, "Bottle_Sound");
+    co_await wait(0.2);
+    success_flourish(*this);
+    rotate(other, {0, 0, 0}, 0.2);
+    co_await wait(0.2);
+    move(other, {4.84f, -0.55f}, 0.3);
+    co_await wait(0.3);
+    move(find("Bowl"), {-0.03f, -1.08f}, 0.3);
+    co_await wait(0.3);
+
+    play(*this, "Entry_Sound");
+    move_local_x(find("DepthMask"), 0, 0);
+    SceneObject& spoon = find("Spoon");
+    move(spoon, {0.8f, -0.21f}, 0.3);
+    find("Circle").sprite_renderer().enabled = true;
+    engine().tweens().play("circle_anim");
+    move(find("Bar1"), {0, 3.85f}, 0.3);
+    attach_drag<Blushon_Making_Drag>(spoon);
+    play(*this, "Mix_Sound");
+    find("Mixture").sprite_renderer().sprite =
+        engine().load_sprite("Blushon/Blushon_Mixture/" + color_select + "_Mixture/" + color_select + "_Mixture1");
+    helper = true;
+}
+
+Routine Blushon_Making_Script::spoon_wait() {
+    co_await wait(0.3);
+    move(find("Bar1"), {0, 5.95f}, 0.3).ease(Ease::Linear);
+    engine().tweens().pause("circle_anim");
+    find("Circle").sprite_renderer().enabled = false;
+    co_await wait(0.3);
+    success_flourish(*this);
+    move(find("Spoon"), {0.4f, 7.14f}, 0.3).ease(Ease::Linear);
+    co_await wait(0.3);
+    move(find("Bowl"), {-0.03f, 2.65f}, 0.3).ease(Ease::Linear);
+    co_await wait(0.3);
+    play(*this, "Entry_Sound");
+    move(find("Kit"), {-0.11f, -1.73f}, 0.3);
+    co_await wait(0.3);
+    show_hint_rotate(*this, 7, kHintTilt, 0.3);
+    find("Close").tap_button().enabled = true;
+}
+
+Routine Blushon_Making_Script::kit_close_btn() {
+    co_await wait(0.2);
+    SceneObject& lid = find("Close");
+    lid.tap_button().enabled = false;
+    hide_hint(*this, 7);
+    lid.sprite_renderer().enabled = false;
+    find("Open").sprite_renderer().enabled = true;
+    co_await wait(0.3);
+    show_hint_move(*this, 8, {0.02f, -2.1f}, 0.5);
+    bowl_turn = 1;
+    attach_drag<Blushon_Making_Drag>(find("Bowl"));
+    find("Kit_Mixture").sprite_renderer().sprite =
+        engine().load_sprite("Blushon/Blushon_Final/" + color_select + "_Final");
+    // The pour's particles take the chosen colour.
+    ParticleSystem& pour_stream = find("Bowl_Particle").particle_system();
+    pour_stream.material = "Blushon/Blushon_Material/" + color_select + "_Material";
+    pour_stream.color = engine().load_material(pour_stream.material);
+}
+
+void Blushon_Making_Script::_bowl_drag2() {
+    tilt(find("Bowl"), {1.83f, 1.64f}, {0, 0, 56.19f});
+    start_routine("bowl_wait2", bowl_wait2());
+}
+
+Routine Blushon_Making_Script::bowl_wait2() {
+    co_await wait(0.3);
+    ParticleSystem& stream = find("Bowl_Particle").particle_system();
+    stream.play();
+    play(*this, "Bowl_Sound");
+    scale(find("Kit_Mixture"), {1, 1}, 2.5).ease(Ease::Linear);
+    scale(find("Mixture"), {0, 0}, 2.5).ease(Ease::Linear);
+    co_await wait(2.5);
+    stream.stop();
+    stop(*this, "Bowl_Sound");
+    co_await wait(0.2);
+    success_flourish(*this);
+    SceneObject& bowl = find("Bowl");
+    rotate(bowl, {0, 0, 0}, 0.2);
+    co_await wait(0.2);
+    move(bowl, {5.87f, 1.64f}, 0.3);
+    co_await wait(0.3);
+    move(find("Kit"), {-0.07f, 0.34f}, 0.3);
+    co_await finish(*this);
+}
+
+Routine Blushon_Making_Script::next() { return route_next(*this, kRoute); }
+Routine Blushon_Making_Script::home() { return route_home(*this, kRoute); }
+
+void register_blushon(BehaviourRegistry& r) {
+    r.add<Blushon_Making_Script>("Blushon_Making_Script", [](TypeBuilder<Blushon_Making_Script>& t) {
+        using S = Blushon_Making_Script;
+        t.field("obj", &S::obj)
+            .field("threshold", &S::threshold)
+            .message("oven_door_btn", &S::oven_door_btn)
+            .message("oven_door_btn2", &S::oven_door_btn2)
+            .message("oven_door_btn3", &S::oven_door_btn3)
+            .message("oven_btn", &S::oven_btn)
+            .message("yellow_btn", &S::yellow_btn)
+            .message("pink_btn", &S::pink_btn)
+            .message("red_btn", &S::red_btn)
+            .message("blue_btn", &S::blue_btn)
+            .message("green_btn", &S::green_btn)
+            .message("purple_btn", &S::purple_btn)
+            .message("kit_close_btn", &S::kit_close_btn)
+            .message("next", &S::next)
+            .message("home", &S::home);
+    });
+}
+
+}  // namespace mk

@@ -1,0 +1,72 @@
+#pragma once
+#include <string>
+
+#include "making/Making_Drag.h"
+#include "making/stir_counter.h"
+
+namespace mk {
+
+// The blush-on recipe: wax and glycerine, the oven, two oils, a colour, stirring, the kit.
+class Blushon_Making_Script : public Behaviour, public StirCountSource {
+public:
+    // The stir counter.
+    Vec3 lastPos{};
+    SceneObject* obj = nullptr;  // the "Spoon", set in the scene
+    float threshold = 0.5f;
+    bool helper = false;
+    int a = 0;
+
+    int bowl_turn = 0;  // 0: the bowl goes into the oven; 1: over the kit
+    std::string color_select;
+
+    void start() override;
+    void update() override;
+    const int* stir_count_for(const SceneObject& tool) const override { return &tool == obj ? &a : nullptr; }
+
+    // Drop handlers.
+    void _wax_drag();
+    void _glycerine_drag();
+    void _bowl_drag();
+    void _olive_oil_drag();
+    void _coconut_oil_drag();
+    void _color_drag(SceneObject& other);
+    void _bowl_drag2();
+
+    // Step routines.
+    Routine opening();
+    Routine wax_wait();
+    Routine glycerine_wait();
+    Routine oven_door_btn();
+    Routine bowl_wait();
+    Routine oven_door_btn2();
+    Routine oven_btn();
+    Routine oven_door_btn3();
+    Routine olive_oil_wait();
+    Routine coconut_oil_wait();
+    Routine yellow_btn() { return choose_color("Yellow_Bottle", "Yellow"); }
+    Routine pink_btn() { return choose_color("Pink_Bottle", "Pink"); }
+    Routine red_btn() { return choose_color("Red_Bottle", "Red"); }
+    Routine blue_btn() { return choose_color("Blue_Bottle", "Blue"); }
+    Routine green_btn() { return choose_color("Green_Bottle", "Green"); }
+    Routine purple_btn() { return choose_color("Purple_Bottle", "Purple"); }
+    Routine color_wait(SceneObject& other);
+    Routine spoon_wait();
+    Routine kit_close_btn();
+    Routine bowl_wait2();
+    Routine next();
+    Routine home();
+
+private:
+    Routine choose_color(const char* bottle, const char* word);
+    // The oven door opens and closes by its one tap button.
+    Routine door_tapped(int hint);
+};
+
+template <>
+const DragRules<Blushon_Making_Script>& drag_rules<Blushon_Making_Script>();
+
+class Blushon_Making_Drag : public Making_Drag<Blushon_Making_Script> {};
+
+void register_blushon(BehaviourRegistry& registry);
+
+}  // namespace mk

@@ -1,0 +1,56 @@
+#pragma once
+// The conventions every making script shares: hint pointers, pop, arrival, ingredient pour,
+// the success flourish, the finish and the routing routines.
+#include <optional>
+#include <string>
+
+#include "platform/behaviour.h"
+
+namespace mk {
+
+// Hint pointer N is "IndicationN" with tween id "indN_id": it loops (Linear, endless Yoyo)
+// from where it stands to a point or an angle.
+void show_hint_move(Behaviour& self, int n, Vec2 to, double seconds);
+void show_hint_rotate(Behaviour& self, int n, Vec3 angle, double seconds);
+void hide_hint(Behaviour& self, int n);
+void reshow_hint(Behaviour& self, int n);
+
+// Plays "Win_Sound1" to "Win_Sound5", one drawn at random.
+void win_sound(Behaviour& self);
+// "Sparkles" and a win sound.
+void success_flourish(Behaviour& self);
+
+// Scale to (1.2, 1.2) in 0.2 s (Linear), wait 0.2 s, back to (1, 1) in 0.1 s.
+Routine pop(SceneObject& obj);
+// "Entry_Sound"; move to `to` in 0.3 s; wait 0.3 s.
+Routine arrival(Behaviour& self, SceneObject& obj, Vec2 to, std::optional<Ease> ease = std::nullopt);
+
+struct PourSettings {
+    double settle = 0.3;       // wait after the pour stops
+    Vec3 back_to{0, 0, 0};     // the item's angle after pouring
+};
+// The pour of an ingredient item X, after its drop handler has tilted it over the bowl:
+// "X_Particle", "X_Sound" and the layer "X_in_Bowl" grown to (1, 1) in 2.5 s.
+Routine pour(Behaviour& self, SceneObject& item, PourSettings settings);
+
+// The end of every recipe: "Layer" and its animation, then "Next" and "Home" fly in with bursts.
+Routine finish(Behaviour& self);
+
+// `next` and `home` of the making scripts: wait 0.3 s, store the unlock key (if any), write the
+// game state and load "Loading".
+struct Route {
+    const char* unlock_key;              // null: none
+    const char* next_object;             // null: `next` leaves object_name alone
+    const char* next_scene;              // "market" or "home"
+};
+Routine route_next(Behaviour& self, Route route);
+Routine route_home(Behaviour& self, Route route);
+
+// Attaches a drag component of type T, with a box collider if the object has none.
+template <class T>
+T& attach_drag(SceneObject& obj) {
+    if (!obj.collider) obj.collider = BoxCollider{};
+    return static_cast<T&>(obj.add(std::make_unique<T>()));
+}
+
+}  // namespace mk

@@ -1,0 +1,52 @@
+#include "making/stir_counter.h"
+
+#include "platform/behaviour.h"
+
+namespace mk {
+
+namespace {
+void advance_bar(Behaviour& script, const StirTable& table, float value) {
+    SceneObject& bar = script.find(table.progress_object);
+    if (table.progress_is_local_x)
+        move_local_x(bar, value, 0.3);
+    else
+        scale_x(bar, value, 0.3);
+}
+}  // namespace
+
+void run_stir_counter(Behaviour& script, StirCounterFields f, const StirTable& table, const std::string& color,
+                      const std::function<void()>& close) {
+    if (!f.helper) return;
+    Vec3 now = f.obj->position();
+    float dx = now.x - f.lastPos.x;
+    // Only x counts, and at most one stroke a frame, so the count passes through every value.
+    if (dx > f.threshold || dx < -f.threshold) {
+        f.lastPos = now;
+        ++f.a;
+    }
+    for (std::size_t i = 0; i < table.milestones.size(); ++i) {
+        const StirMilestone& m = table.milestones[i];
+        if (f.a != m.count) continue;
+        if (i + 1 == table.milestones.size()) {
+            f.helper = false;  // first, so the last milestone runs once
+            SceneObject& tool = script.find(table.tool);
+            for (const auto& b : tool.behaviours())
+                if (dynamic_cast<DragBehaviour*>(b.get())) tool.remove(*b);
+            tool.remove_collider();
+            script.find(table.tool_sound).audio_source().stop();
+            if (table.rest_sprite) tool.sprite_renderer().sprite = script.engine().load_sprite(table.rest_sprite);
+            advance_bar(script, table, m.progress);
+            close();
+            return;
+        }
+        // While the count rests here these start again every frame, to the same end.
+        for (const LayerFade& fd : m.fades) fade(script.find(fd.layer), fd.alpha, 0.3);
+        if (m.sprite_suffix)
+            script.find(table.mixture).sprite_renderer().sprite = script.engine().load_sprite(
+                std::string(table.sprite_root) + color + "_Mixture/" + color + m.sprite_suffix);
+        advance_bar(script, table, m.progress);
+        return;
+    }
+}
+
+}  // namespace mk

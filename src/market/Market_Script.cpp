@@ -1,0 +1,88 @@
+#include "market/Market_Script.h"
+
+#include <string>
+
+#include "platform/engine.h"
+#include "shell/GameManager.h"
+
+namespace mk {
+
+SceneObject* GetName::clickedCardName = nullptr;
+
+void GetName::on_press() {
+    clickedCardName = &object();
+    engine().debug_log(object().name() + "-");
+}
+
+void Market_Script::start() { start_routine("opening", opening()); }
+
+Routine Market_Script::opening() {
+    const auto& chosen = GameManager::Instance().object_name;
+    const std::pair<const char*, SceneObject*> groups[] = {
+        {"blushon", blushon_objects}, {"eyeshade", eyeshade_objects}, {"lipstick", lipstick_objects},
+        {"mascara", mascara_objects}, {"nailpolish", nailpolish_objects},
+    };
+    for (const auto& [name, group] : groups)
+        if (chosen && *chosen == name && group) {
+            group->set_active(true);
+            break;
+        }
+    co_await wait(0.5);
+    move(find("Cart"), {0.57f, -2.24f}, 0.3).ease(Ease::Linear);
+}
+
+void Market_Script::collect(const std::vector<SceneObject*>& things, WaitRoutine wait_routine, const char* name) {
+    button_sound();
+    // The card's own press came first this frame and named it.
+    SceneObject* clicked = GetName::clickedCardName;
+    for (SceneObject* card : things) {
+        if (!card || !clicked || card->name() != clicked->name() || card->child_count() == 0) continue;
+        SceneObject& item = card->child(0);
+        item.detach();
+        item.sprite_renderer().enabled = true;
+        Vec3 spot = find("Position_Object1").local_position();
+        move(item, {spot.x, spot.y}, 0.3);
+        start_routine(name, (this->*wait_routine)(item));
+    }
+}
+
+Routine Market_Script::land(SceneObject& item, std::int32_t& counter) {
+    co_await wait(0.3);
+    move(item, {engine().random().range(-0.02f, 1.18f), -2.24f}, 0.3);
+    co_await wait(0.3);
+    ++counter;
+    find("Sparkles").particle_system().play();
+    win_sound();
+}
+
+void Market_Script::update() {
+    if (!helper && (blushon_count == 7 || eyeshade_count == 5 || lipstick_count == 5 || mascara_count == 5 ||
+                    nailpolish_count == 5)) {
+        helper = true;
+        start_routine("complete", complete());
+    }
+}
+
+Routine Market_Script::complete() {
+    co_await wait(0.3);
+    move(find("Next"), {2.45f, 3.58f}, 0.3).ease(Ease::Linear);
+    for (const char* p : {"Win_Particle1", "Win_Particle2", "Win_Particle3"}) find(p).particle_system().play();
+}
+
+Routine Market_Script::next() {
+    co_await wait(0.3);
+    GameManager& g = GameManager::Instance();
+    for (const char* cosmetic : {"blushon", "eyeshade", "lipstick", "mascara", "nailpolish"})
+        if (g.object_name && *g.object_name == cosmetic) g.scene_name = cosmetic;
+    engine().load_scene("Loading");
+}
+
+void Market_Script::button_sound() {
+    find("Button_Sound" + std::to_string(engine().random().range(1, 6))).audio_source().play();
+}
+
+void Market_Script::win_sound() {
+    find("Win_Sound" + std::to_string(engine().random().range(1, 6))).audio_source().play();
+}
+
+}  // namespace mk

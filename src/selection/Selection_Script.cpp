@@ -1,0 +1,124 @@
+#include "selection/Selection_Script.h"
+
+#include "platform/build_settings.h"
+#include "platform/engine.h"
+#include "shell/GameManager.h"
+
+namespace mk {
+
+namespace {
+struct Lock {
+    const char* key;
+    const char* lock_bg;
+    const char* lock;
+    const char* button;
+};
+const Lock kLocks[] = {
+    {"eyeshade", "EyeShade_Lock_Bg", "EyeShade_Lock", "EyeShade"},
+    {"lipstick", "Lipstick_Lock_Bg", "Lipstick_Lock", "Lipstick"},
+    {"mascara", "EyeBrow_Lock_Bg", "EyeBrow_Lock", "EyeBrow"},
+    {"nailpolish", "NailPolish_Lock_Bg", "NailPolish_Lock", "NailPolish"},
+};
+constexpr float kPage1 = 0.0f, kPage2 = -7.8f, kPage3 = -15.44f;
+}  // namespace
+
+void Selection_Script::start() {
+    for (const Lock& l : kLocks) {
+        // Only exactly 1 unlocks; the content's locked look stays otherwise.
+        if (engine().store().get(l.key) != 1) continue;
+        find(l.lock_bg).sprite_renderer().enabled = false;
+        find(l.lock).sprite_renderer().enabled = false;
+        find(l.button).tap_button().enabled = true;
+    }
+    const GameManager& g = GameManager::Instance();
+    if (g.sound == 0) find("Sound_Button").ui_image().sprite = engine().load_sprite("sound-on");
+    if (g.sound == 1) find("Sound_Button").ui_image().sprite = engine().load_sprite("sound-off");
+    if (g.voiceover == 0) find("Voice_Over_Button").ui_image().sprite = engine().load_sprite("on");
+    if (g.voiceover == 1) find("Voice_Over_Button").ui_image().sprite = engine().load_sprite("off");
+}
+
+// Exact comparisons: a tap while the strip still moves does nothing.
+void Selection_Script::next() {
+    SceneObject& strip = find("Container");
+    float x = strip.local_position().x;
+    if (x == kPage1) move_local_x(strip, kPage2, 0.3);
+    else if (x == kPage2) move_local_x(strip, kPage3, 0.3);
+}
+
+void Selection_Script::back() {
+    SceneObject& strip = find("Container");
+    float x = strip.local_position().x;
+    if (x == kPage3) move_local_x(strip, kPage2, 0.3);
+    else if (x == kPage2) move_local_x(strip, kPage1, 0.3);
+}
+
+Routine Selection_Script::go_to_market(const char* cosmetic) {
+    co_await wait(0.3);
+    GameManager& g = GameManager::Instance();
+    g.object_name = cosmetic;
+    g.scene_name = "market";
+    engine().load_scene("Loading");
+}
+
+Routine Selection_Script::blushon() { return go_to_market("blushon"); }
+Routine Selection_Script::eyeshade() { return go_to_market("eyeshade"); }
+Routine Selection_Script::lipstick() { return go_to_market("lipstick"); }
+Routine Selection_Script::eyebrow() { return go_to_market("mascara"); }  // the eyebrow button makes mascara
+Routine Selection_Script::nailpolish() { return go_to_market("nailpolish"); }
+
+Routine Selection_Script::home() {
+    co_await wait(0.3);
+    engine().load_scene("MainMenu");
+}
+
+Routine Selection_Script::setting_btn() {
+    co_await wait(0.3);
+    find("Care").box_collider().enabled = true;
+    find("Black_Image").ui_image().enabled = true;
+    move(find("Setting_PopUp"), {0, 63}, 0.3).ease(Ease::Linear);
+}
+
+void Selection_Script::cross_btn() {
+    find("Care").box_collider().enabled = false;
+    move(find("Setting_PopUp"), {0, 987.5f}, 0.3).ease(Ease::Linear);
+    find("Black_Image").ui_image().enabled = false;
+}
+
+void Selection_Script::more_btn() {
+    engine().browser().open(store_url(build::kStoreHost, "/store/apps/developer", "id", build::kDeveloperName));
+}
+
+void Selection_Script::rate_btn() {
+    engine().browser().open(store_url(build::kStoreHost, "/store/apps/details", "id", build::kApplicationId));
+}
+
+void Selection_Script::privacy_btn() { engine().browser().open(build::kPrivacyUrl); }
+
+void Selection_Script::sound_btn() {
+    GameManager& g = GameManager::Instance();
+    UiImage& icon = find("Sound_Button").ui_image();
+    AudioSource& music = find("Bg_Sound").audio_source();
+    if (g.sound == 0) {
+        icon.sprite = engine().load_sprite("sound-off");
+        g.sound = 1;
+        music.pause();
+    } else if (g.sound == 1) {
+        icon.sprite = engine().load_sprite("sound-on");
+        g.sound = 0;
+        music.play();
+    }
+}
+
+void Selection_Script::voice_over_btn() {
+    GameManager& g = GameManager::Instance();
+    UiImage& icon = find("Voice_Over_Button").ui_image();
+    if (g.voiceover == 0) {
+        icon.sprite = engine().load_sprite("off");
+        g.voiceover = 1;
+    } else if (g.voiceover == 1) {
+        icon.sprite = engine().load_sprite("on");
+        g.voiceover = 0;
+    }
+}
+
+}  // namespace mk

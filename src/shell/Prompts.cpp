@@ -1,0 +1,39 @@
+#include "shell/Prompts.h"
+
+#include "platform/build_settings.h"
+#include "platform/engine.h"
+
+namespace mk {
+
+void TimedPrompt::start() { start_routine("appear", appear()); }
+
+Routine TimedPrompt::appear() {
+    co_await wait(engine().random().range(40.0f, 80.0f));
+    if (engine().store().get(key()) != 0) co_return;
+    find("Black_Image").ui_image().enabled = true;
+    find("PopUp_Sound").audio_source().play();
+    move(find(popup()), {-2.25f, 2.799995f}, 0.3).ease(Ease::OutBack);
+}
+
+Routine TimedPrompt::wait1() {
+    co_await wait(0.3);
+    move(find(popup()), {-2.25f, 781.6f}, 0.3).ease(Ease::InBack);
+    find("Black_Image").ui_image().enabled = false;
+}
+
+void RateUs_Script::rateus() {
+    engine().browser().open(store_url(build::kStoreHost, "/store/apps/details", "id", build::kApplicationId));
+    engine().store_key("rate", 1);
+}
+
+void RateUs_Script::later() { start_routine("wait1", wait1()); }
+
+void Removeads_Script::yes() {
+    engine().ads().switch_off();
+    engine().store_key("lumeq_noads", 1);
+    start_routine("wait1", wait1());
+}
+
+void Removeads_Script::no() { start_routine("wait1", wait1()); }
+
+}  // namespace mk

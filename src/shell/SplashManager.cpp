@@ -1,0 +1,35 @@
+#include "shell/SplashManager.h"
+
+#include "platform/build_settings.h"
+#include "platform/engine.h"
+#include "shell/loading_bar.h"
+
+namespace mk {
+
+SplashManager::SplashManager() : url(build::kPrivacyUrl) {}
+
+void SplashManager::start() {
+    engine().ads().initialise();
+    if (engine().store().get("accept") == 1) {
+        policyPanel->set_active(false);
+        start_routine("routine", routine());
+    }
+}
+
+void SplashManager::Accept() {
+    engine().store_key("accept", 1);
+    if (engine().store().get("accept") == 1) {
+        policyPanel->set_active(false);
+        start_routine("routine", routine());
+    }
+}
+
+void SplashManager::Policy() { engine().browser().open(url); }
+
+Routine SplashManager::routine() {
+    co_await loading_bar(*this);
+    find("Sound").audio_source().stop();
+    engine().load_scene("MainMenu");
+}
+
+}  // namespace mk

@@ -134,7 +134,9 @@ TweenHandle Tweens::create(SceneObject& target, TweenProperty property, Vec3 to,
 
 void Tweens::apply(Tween& t, Ticks now) {
     Ticks active = t.elapsed(now) - t.delay;
-    if (active < 0) return;
+    // Nothing to write before the first step of time: a tween made this frame would only write
+    // back its start value, over what an older tween of the same property moved on.
+    if (active <= 0) return;
     bool yoyo = t.loop_type == Loop::Yoyo;
     if (t.duration <= 0 || (t.loops >= 0 && active >= t.duration * std::max(t.loops, 1))) {
         // Finished: leave exactly the end value (a Yoyo with an even count ends where it began).

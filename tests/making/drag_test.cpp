@@ -1,0 +1,157 @@
+// The making scenes' drag component, on the blush-on rules and a small scene.
+#include <gtest/gtest.h>
+
+#include "fixtures/fixture.h"
+#include "making/blushon/Blushon_Making_Script.h"
+#include "making/conventions.h"
+
+namespace mk {
+namespace {
+
+using test::TestGame;
+
+class Drag : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game->load_scene_now("drag_test");
+        game.frame();
+    }
+    SceneObject& obj(const char* name) { return game->get(name); }
+    // Press on the object's position, move by (dx, dy) over a few frames, release there.
+    void drag_by(SceneObject& o, Vec2 d) {
+        Vec3 p = o.position();
+        game->input().press({p.x, p.y});
+        game.frame();
+        for (int i = 1; i <= 4; ++i) {
+            game->input().move({p.x + d.x * static_cast<float>(i) / 4, p.y + d.y * static_cast<float>(i) / 4});
+            game.frame();
+        }
+        game->input().release(game->input().position());
+        game.frame();
+    }
+    int plays(const char* sound) {
+        return game.count_traced(std::string("\"obj\":\"") + sound + "\",\"action\":\"play\"");
+    }
+    TestGame game;
+};
+
+TEST_F(Drag, AttachingBringsAColliderWhereThereIsNone) {
+    SceneObject& table = obj("Table");
+    ASSERT_FALSE(table.collider);
+    attach_drag<Blushon_Making_Drag>(table);
+    EXPECT_TRUE(table.collider);
+    EXPECT_TRUE(table.has<DragBehaviour>());
+}
+
+TEST_F(Drag, AnObjectWithoutADragComponentCannotBeMoved) {
+    SceneObject& bowl = obj("Bowl");
+    Vec3 before = bowl.position();
+    drag_by(bowl, {1, 1});
+    EXPECT_EQ(bowl.position(), before);
+}
+
+TEST_F(Drag, ADropOnTheEdgeOfTheRectangleMissesAndGoesHomeAtOnce) {
+    // The wax's rectangle is x in (-2.79, 1), y in (-1.58, 2.21); x = 1 is outside.
+    SceneObject& wax = obj("Wax");
+    wax.set_local_position({0.5f, 1.0f, 0});
+    attach_drag<Blushon_Making_Drag>(wax);
+    game.frame();
+    drag_by(wax, {0.5f, 0});
+    EXPECT_EQ(wax.position(), (Vec3{0.5f, 1.0f, 0}));  // home, no tween
+    EXPECT_FALSE(game->tweens().running_on(wax));
+    EXPECT_EQ(plays("Up_Sound"), 1);
+    EXPECT_TRUE(wax.has<DragBehaviour>());
+    EXPECT_TRUE(game.traced("\"obj\":\"Wax\",\"result\":\"miss\""));
+    // The press effects stay: the hint stays hidden and the opened sprite stays.
+    EXPECT_EQ(wax.sprite->sprite, "wax_open");
+    EXPECT_FALSE(obj("Indication1").sprite->enabled);
+}
+
+TEST_F(Drag, AHitRemovesTheComponentAndColliderAndCallsTheHandlerOnce) {
+    SceneObject& wax = obj("Wax");
+    wax.set_local_position({0.5f, 1.0f, 0});
+    attach_drag<Blushon_Making_Drag>(wax);
+    game.frame();
+    drag_by(wax, {-0.4f, -0.2f});
+    EXPECT_FALSE(wax.has<DragBehaviour>());
+    EXPECT_FALSE(wax.collider);
+    EXPECT_EQ(game.count_traced("\"routine\",\"behaviour\":\"Blushon_Making_Script\",\"name\":\"wax_wait\""), 1);
+    // No longer reacts to the pointer.
+    Vec3 p = wax.position();
+    game.run(0.4);  // the handler's tilt to the pour point ends
+    Vec3 at = wax.position();
+    EXPECT_NEAR(at.x, 0.42f, 1e-4);
+    drag_by(wax, {1, 1});
+    EXPECT_EQ(wax.position(), at);
+    (void)p;
+}
+
+TEST_F(Drag, TheSpoonIsClampedWithZZeroAndFollowsVertically) {
+    SceneObject& spoon = obj("Spoon");
+    spoon.set_local_position({0.8f, -0.21f, 0.5f});
+    attach_drag<Blushon_Making_Drag>(spoon);
+    game.frame();
+    game->input().press({0.8f, -0.21f});
+    game.frame();
+    EXPECT_EQ(plays("Spoon_Sound"), 1);
+    EXPECT_EQ(spoon.sprite->sprite, "Spoon2");
+    game->input().move({5.0f, -0.1f});
+    game.frame();
+    EXPECT_EQ(spoon.position(), (Vec3{2.12f, -0.1f, 0}));
+    game->input().move({5.0f, 3.0f});
+    game.frame();
+    EXPECT_EQ(spoon.position(), (Vec3{2.12f, 0.37f, 0}));
+    game->input().move({-5.0f, -3.0f});
+    game.frame();
+    EXPECT_EQ(spoon.position(), (Vec3{-0.41f, -0.46f, 0}));
+    game->input().release({-5.0f, -3.0f});
+    game.frame();
+    // Let go, the blush-on spoon goes back to where it was pressed.
+    EXPECT_EQ(spoon.position(), (Vec3{0.8f, -0.21f, 0.5f}));
+    EXPECT_EQ(spoon.sprite->sprite, "Spoon1");
+    EXPECT_FALSE(spoon.audio);
+    EXPECT_FALSE(obj("Spoon_Sound").audio->is_playing());
+    EXPECT_TRUE(spoon.has<DragBehaviour>());  // a stirring tool has no drop rectangle
+}
+
+TEST_F(Drag, ASecondFingerNeitherDragsNorMoves) {
+    SceneObject& wax = obj("Wax");
+    SceneObject& spoon = obj("Spoon");
+    wax.set_local_position({0.5f, 1.0f, 0});
+    attach_drag<Blushon_Making_Drag>(wax);
+    attach_drag<Blushon_Making_Drag>(spoon);
+    game.frame();
+    EXPECT_FALSE(game->input().multi_touch());
+
+    game->input().press({0.5f, 1.0f});
+    game.frame();
+    game->input().press({0.8f, -0.21f}, 1);  // a second finger on the spoon
+    game->input().move({1.5f, 0.3f}, 1);
+    game.frame();
+    EXPECT_EQ(spoon.position(), (Vec3{0.8f, -0.21f, 0}));
+    EXPECT_EQ(wax.position(), (Vec3{0.5f, 1.0f, 0}));
+    game->input().release({1.5f, 0.3f}, 1);
+    game.frame();
+    EXPECT_TRUE(game->input().down());  // the first finger still holds the wax
+    game->input().release({0.5f, 1.0f});
+    game.frame();
+    EXPECT_EQ(plays("Down_Sound"), 1);
+}
+
+TEST_F(Drag, ABottleMissShowsItsSecondChildAgain) {
+    SceneObject& bottle = obj("Pink_Bottle");
+    attach_drag<Blushon_Making_Drag>(bottle);
+    game.frame();
+    game->input().press({2.22f, -0.49f});
+    game.frame();
+    EXPECT_FALSE(bottle.child(1).active_self());
+    game->input().move({2.5f, -1.0f});
+    game.frame();
+    game->input().release({2.5f, -1.0f});
+    game.frame();
+    EXPECT_TRUE(bottle.child(1).active_self());
+    EXPECT_EQ(bottle.position(), (Vec3{2.22f, -0.49f, 0}));
+}
+
+}  // namespace
+}  // namespace mk

@@ -1,0 +1,95 @@
+// House adverts: when an interstitial may show, how it goes, and switching adverts off.
+#include "platform/house_ads.h"
+
+#include <gtest/gtest.h>
+
+#include "fixtures/fixture.h"
+
+namespace mk {
+namespace {
+
+using test::TestGame;
+
+class HouseAdsTest : public ::testing::Test {
+protected:
+    HouseAds& ads() { return dynamic_cast<HouseAds&>(g->ads()); }
+    // Runs to game time t (whole frames), then asks for an interstitial.
+    bool ask_at(double t) {
+        g.run(t - g->time());
+        ads().show_interstitial();
+        return ads().interstitial_visible();
+    }
+    static constexpr Vec2 kClose{(HouseAds::kCloseButton.x_min + HouseAds::kCloseButton.x_max) / 2,
+                                 (HouseAds::kCloseButton.y_min + HouseAds::kCloseButton.y_max) / 2};
+    TestGame g;
+};
+
+TEST_F(HouseAdsTest, NoneInTheFirstMinuteThenAtMostOneEveryThreeMinutes) {
+    ads().initialise();
+    EXPECT_FALSE(ask_at(0));
+    EXPECT_FALSE(ask_at(59.9));
+    EXPECT_TRUE(ask_at(60));
+    g.tap(kClose);
+    ASSERT_FALSE(ads().interstitial_visible());
+    EXPECT_FALSE(ask_at(61));
+    EXPECT_FALSE(ask_at(60 + 179.9));
+    EXPECT_TRUE(ask_at(240));
+    EXPECT_TRUE(g.traced("\"ev\":\"ad\",\"kind\":\"interstitial\",\"shown\":true"));
+    EXPECT_TRUE(g.traced("\"ev\":\"ad\",\"kind\":\"interstitial\",\"shown\":false"));
+}
+
+TEST_F(HouseAdsTest, GoesByItselfAfterFiveSeconds) {
+    ASSERT_TRUE(ask_at(60));
+    g.run(4.9);
+    EXPECT_TRUE(ads().interstitial_visible());
+    g.run(0.1);
+    EXPECT_FALSE(ads().interstitial_visible());
+}
+
+TEST_F(HouseAdsTest, WhileShownItTakesEveryPressAndOnlyTheCloseButtonClosesIt) {
+    class Counter : public Behaviour {
+    public:
+        int presses = 0;
+        void on_press() override { ++presses; }
+    };
+    SceneObject& under = g->spawn("Under");
+    under.collider = BoxCollider{};
+    under.collider->size = {10, 10};
+    auto& counter = static_cast<Counter&>(under.add(std::make_unique<Counter>()));
+    ASSERT_TRUE(ask_at(60));
+
+    g.tap({0, 0});
+    EXPECT_TRUE(ads().interstitial_visible()) << "tapping the advert itself opens and closes nothing";
+    EXPECT_EQ(counter.presses, 0) << "nor reaches the game below";
+    EXPECT_TRUE(g->browser().opened().empty());
+    g.tap(kClose);
+    EXPECT_FALSE(ads().interstitial_visible());
+    EXPECT_EQ(counter.presses, 0);
+    g.tap({0, 0});
+    EXPECT_EQ(counter.presses, 1);
+}
+
+TEST_F(HouseAdsTest, SwitchedOffHidesTheBannerShowsNothingAndIsRemembered) {
+    ads().show_banner();
+    ASSERT_TRUE(ads().banner_visible());
+    ask_at(60);
+    ads().switch_off();
+    EXPECT_FALSE(ads().banner_visible());
+    EXPECT_FALSE(ads().interstitial_visible()) << "one on screen goes too";
+    EXPECT_FALSE(ask_at(300));
+    ads().show_banner();
+    EXPECT_FALSE(ads().banner_visible());
+    EXPECT_EQ(g.store().get(HouseAds::kOffKey), 1);
+
+    // The next launch reads it back.
+    HouseAds next(g.store(), g->trace());
+    EXPECT_TRUE(next.off());
+    next.update(to_ticks(1000));
+    next.show_banner();
+    next.show_interstitial();
+    EXPECT_FALSE(next.banner_visible());
+    EXPECT_FALSE(next.interstitial_visible());
+}
+
+}  // namespace
+}  // namespace mk

@@ -1,0 +1,86 @@
+// Scenario files: every failure names FILE:LINE, shape errors before anything runs.
+#include "app/runner/scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fixtures/fixture.h"
+
+namespace mk {
+namespace {
+
+using test::TestGame;
+
+// Runs `text` as the file "t.scenario" over the demo test scene; returns the error, or "" if none.
+std::string run(const std::string& text, double* time = nullptr) {
+    TestGame g;
+    g->load_scene_now("demo");
+    HeadlessDriver driver(g.engine(), 60);
+    try {
+        run_scenario(parse_scenario("t.scenario", text), driver, {});
+    } catch (const ScenarioError& e) {
+        if (time) *time = g->time();
+        return e.what();
+    }
+    if (time) *time = g->time();
+    return "";
+}
+
+TEST(Scenario, ShapeErrorsNameTheLineBeforeAnythingRuns) {
+    struct Case {
+        const char* text;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"wait 1\n\n  # a comment\nsqueeze Tube\n", "t.scenario:4: unknown command 'squeeze'"},
+        {"wait 1\ntap\n", "t.scenario:2: wrong number of words for 'tap'"},
+        {"wait 1 2\n", "t.scenario:1: wrong number of words for 'wait'"},
+        {"expect scene\n", "t.scenario:1: wrong number of words for 'expect'"},
+        {"release now # no words after release\n", "t.scenario:1: wrong number of words for 'release'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        double time = -1;
+        EXPECT_EQ(run(c.text, &time).rfind(c.want, 0), 0u) << run(c.text);
+        EXPECT_EQ(time, 0) << "nothing ran";
+    }
+}
+
+TEST(Scenario, RunErrorsNameTheLine) {
+    struct Case {
+        const char* text;
+        const char* want;
+        double at;  // game time when it failed
+    };
+    const Case cases[] = {
+        {"wait 0.5\nexpect Bob local -1 -1.5\nexpect Bob local 0 0\n", "t.scenario:3: expected Bob local x 0, got -1",
+         0.5},
+        {"expect scene demo\nexpect scene Title\n", "t.scenario:2: expected scene 'Title', got 'demo'", 0},
+        {"wait 0.25\nuntil scene Title 1\n", "t.scenario:2: timed out after 1 s waiting for scene 'Title'", 1.25},
+        {"until stopped Bob 0.5\n", "t.scenario:1: timed out after 0.5 s waiting for 'Bob' to stop moving", 0.5},
+        {"\nexpect Nobody active 1\n", "t.scenario:2: no object named 'Nobody'", 0},
+        {"tap Nobody\n", "t.scenario:1: no active object named 'Nobody' in scene 'demo'", 0},
+        {"tap Bob\n", "t.scenario:1: object 'Bob' has no collider", 0},
+        {"wait soon\n", "t.scenario:1: 'soon' is not a number", 0},
+        {"expect Chime playing yes\n", "t.scenario:1: Chime playing expects 0 or 1", 0},
+        {"expect Bob colour red\n", "t.scenario:1: unknown property 'colour'", 0},
+        {"expect Music alpha 1\n", "t.scenario:1: content error: scene 'demo': object 'Music' has no UI image", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        double time = -1;
+        std::string error = run(c.text, &time);
+        EXPECT_EQ(error.rfind(c.want, 0), 0u) << error;
+        EXPECT_NEAR(time, c.at, 1e-9);
+    }
+}
+
+TEST(Scenario, APassingScenarioRunsToItsEnd) {
+    double time = -1;
+    EXPECT_EQ(run("expect Pin position 0 3\nuntil stopped Slide\nexpect Slide local 2 -4\nwait 1\n", &time), "");
+    EXPECT_NEAR(time, 1.5, 1e-9);
+}
+
+}  // namespace
+}  // namespace mk

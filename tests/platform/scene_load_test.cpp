@@ -1,0 +1,198 @@
+// Scene loading: what ends with a scene, what survives it, and how a bad scene is reported.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fixtures/fixture.h"
+
+namespace mk {
+namespace {
+
+using test::TestGame;
+
+class Holder : public Behaviour {
+public:
+    SceneObject* target = nullptr;
+    std::vector<SceneObject*> others;
+    float speed = 0;
+    std::string label;
+};
+
+// Counts its starts and the frames its routine has seen.
+class Ticker : public Behaviour {
+public:
+    int starts = 0;
+    int* ticks = nullptr;
+    void start() override {
+        ++starts;
+        start_routine("tick", tick(ticks));
+    }
+    static Routine tick(int* n) {
+        for (;;) {
+            ++*n;
+            co_await wait(0);
+        }
+    }
+};
+
+struct Counted {
+    int* destroyed;
+    ~Counted() { ++*destroyed; }
+};
+
+class Waiter : public Behaviour {
+public:
+    int* destroyed = nullptr;
+    void start() override { start_routine("wait", sit(destroyed)); }
+    static Routine sit(int* destroyed) {
+        Counted c{destroyed};
+        co_await wait(100);
+    }
+};
+
+void register_types(BehaviourRegistry& r) {
+    r.add<Holder>("Holder", [](TypeBuilder<Holder>& t) {
+        t.field("target", &Holder::target)
+            .field("others", &Holder::others)
+            .field("speed", &Holder::speed)
+            .field("label", &Holder::label);
+    });
+    r.add<Ticker>("Ticker");
+    r.add<Waiter>("Waiter");
+}
+
+int count_named(Engine& e, const std::string& name) {
+    int n = 0;
+    for (const auto& o : e.objects()) n += o->name() == name;
+    return n;
+}
+
+int tweens_with_id(Engine& e, const std::string& id) {
+    int n = 0;
+    for (const auto& t : e.tweens().all()) n += t->id == id;
+    return n;
+}
+
+TEST(SceneLoad, EndsTheOldSceneKeepsSurvivorsAndNeverDoublesThem) {
+    TestGame g(register_types);
+    g->load_scene_now("load_a");
+    SceneObject* keeper = &g->get("Keeper");
+    int ticks = 0, destroyed = 0;
+    Ticker& ticker = g.attach<Ticker>(*keeper, "Ticker");
+    ticker.ticks = &ticks;
+    g.attach<Waiter>(g->get("Local"), "Waiter").destroyed = &destroyed;
+    g.run(0.25);
+    ASSERT_FLOAT_EQ(keeper->local_position().x, 0.25f);
+    ASSERT_EQ(g->tweens().size(), 3u);
+
+    g->load_scene("load_b");
+    g.frame();
+    EXPECT_EQ(g->scene_name(), "load_b");
+    EXPECT_EQ(g->find_any("Local"), nullptr);
+    EXPECT_EQ(destroyed, 1) << "the old scene's routine ended with it";
+    EXPECT_EQ(g->routines().running(), 1u) << "the survivor's routine goes on";
+    EXPECT_NE(g->find("Other"), nullptr);
+    EXPECT_EQ(&g->get("Keeper"), keeper) << "the survivor stands for load_b's own Keeper";
+    EXPECT_EQ(count_named(g.engine(), "Keeper"), 1);
+    EXPECT_EQ(keeper->child_count(), 1);
+    EXPECT_EQ(g->tweens().size(), 1u);
+    EXPECT_EQ(tweens_with_id(g.engine(), "keeper_sway"), 1);
+
+    g->load_scene("load_a");
+    g.run(1.5 - g->time());
+    EXPECT_EQ(g->scene_name(), "load_a");
+    EXPECT_EQ(&g->get("Keeper"), keeper);
+    EXPECT_EQ(count_named(g.engine(), "Keeper"), 1);
+    EXPECT_EQ(count_named(g.engine(), "Keeper_Hat"), 1);
+    EXPECT_EQ(count_named(g.engine(), "Local"), 1);
+    EXPECT_EQ(tweens_with_id(g.engine(), "keeper_sway"), 1) << "the survivor's scene tween is not made again";
+    EXPECT_EQ(tweens_with_id(g.engine(), "local_slide"), 1);
+    EXPECT_NEAR(keeper->local_position().x, 0.5f, 1e-4) << "still on the sway's first timeline, on its way back";
+    EXPECT_EQ(ticker.starts, 1);
+    EXPECT_EQ(ticks, static_cast<int>(g->frame()));
+}
+
+TEST(SceneLoad, AMissingSceneIsAWarningAndTheCurrentSceneStays) {
+    for (const char* scene : {"no_such_scene", "broken_json"}) {
+        SCOPED_TRACE(scene);
+        TestGame g(register_types);
+        std::vector<std::string> errors;
+        g->set_error_sink([&](const std::string& e) { errors.push_back(e); });
+        g->load_scene_now("load_a");
+        g.run(0.5);
+        SceneObject* local = &g->get("Local");
+        const float x = local->local_position().x;
+
+        g->load_scene(scene);
+        g.frame();
+        EXPECT_EQ(g->scene_name(), "load_a");
+        EXPECT_EQ(g->find("Local"), local);
+        EXPECT_LT(local->local_position().x, x) << "its tween runs on";
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(std::string("'") + scene + "'"), std::string::npos) << errors[0];
+        EXPECT_TRUE(g.traced("\"ev\":\"warning\""));
+    }
+}
+
+TEST(SceneLoad, ABrokenSceneFileNamesTheFileAndWhere) {
+    struct Case {
+        const char* scene;
+        std::vector<std::string> says;
+    };
+    const Case cases[] = {
+        {"broken_json", {"scenes/broken_json.json", "line 4"}},
+        {"broken_key", {"scenes/broken_key.json", "object 'Parent/Kid'", "unknown key 'colour'"}},
+        {"broken_behaviour", {"scenes/broken_behaviour.json", "object 'Worker'", "unknown behaviour type 'No_Such_Script'"}},
+        {"broken_field", {"scenes/broken_field.json", "object 'Holder'", "unknown field 'speeed'"}},
+        {"broken_field_value", {"scenes/broken_field_value.json", "object 'Holder'", "'target'", "'Nobody'"}},
+        {"broken_message", {"scenes/broken_message.json", "object 'Go'", "'go_btn'"}},
+        {"broken_sprite", {"scenes/broken_sprite.json", "object 'Shelf/Jar'", "missing sprite 'test/no_such_jar'"}},
+        {"broken_sound", {"scenes/broken_sound.json", "object 'Radio'", "'no_such_clip'"}},
+        {"no_such_scene", {"no_such_scene"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        TestGame g(register_types);
+        g->load_scene_now("load_b");
+        const auto objects = g->objects().size();
+        try {
+            g->load_scene_now(c.scene);
+            ADD_FAILURE() << "expected a content error";
+        } catch (const ContentError& e) {
+            for (const auto& s : c.says) EXPECT_NE(std::string(e.what()).find(s), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(g->scene_name(), "load_b") << "a broken file changes nothing";
+        EXPECT_EQ(g->objects().size(), objects);
+    }
+}
+
+TEST(SceneLoad, FieldsNameObjectsInactiveOnesAndSurvivorsToo) {
+    TestGame g(register_types);
+    g->load_scene_now("load_a");
+    SceneObject* keeper = &g->get("Keeper");
+    g->load_scene_now("fields");
+    Holder& h = g->get_behaviour<Holder>();
+    ASSERT_NE(h.target, nullptr);
+    EXPECT_EQ(h.target, g->find_any("Hidden"));
+    EXPECT_FALSE(h.target->active());
+    ASSERT_EQ(h.others.size(), 2u);
+    EXPECT_EQ(h.others[0], keeper);
+    EXPECT_EQ(h.others[1], h.target);
+    EXPECT_FLOAT_EQ(h.speed, 2.5f);
+    EXPECT_EQ(h.label, "jar");
+}
+
+TEST(SceneLoad, AScenePausedTweenWaitsForPlay) {
+    TestGame g;
+    g->load_scene_now("load_a");
+    SceneObject& local = g->get("Local");
+    g.run(1);
+    EXPECT_EQ(local.sprite->color.a, 1);
+    g->tweens().play("local_wait");
+    g.run(1);
+    EXPECT_EQ(local.sprite->color.a, 0);
+}
+
+}  // namespace
+}  // namespace mk

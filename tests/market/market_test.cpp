@@ -1,0 +1,105 @@
+// The market on its real scene.
+#include <gtest/gtest.h>
+
+#include "fixtures/fixture.h"
+#include "market/Market_Script.h"
+#include "shell/GameManager.h"
+
+namespace mk {
+namespace {
+
+using test::TestGame;
+
+class Market : public ::testing::Test {
+protected:
+    void open(const char* cosmetic) {
+        GameManager::Instance().object_name = cosmetic;
+        GameManager::Instance().scene_name = "market";
+        game->load_scene_now("Market_Scene");
+        game.frame();
+        script = &game->get_behaviour<Market_Script>();
+        game.run(1);
+    }
+    void tap_card(SceneObject* card) { game.tap_object(card->name()); }
+    int sounds(const char* prefix) { return game.count_traced(std::string("\"obj\":\"") + prefix); }
+    TestGame game;
+    Market_Script* script = nullptr;
+};
+
+TEST_F(Market, ShowsOnlyTheChosenGroup) {
+    open("mascara");
+    EXPECT_TRUE(script->mascara_objects->active());
+    for (SceneObject* g : {script->blushon_objects, script->eyeshade_objects, script->lipstick_objects,
+                           script->nailpolish_objects})
+        EXPECT_FALSE(g->active());
+    EXPECT_FLOAT_EQ(game->get("Cart").local_position().y, -2.24f);
+}
+
+TEST_F(Market, EachTapTakesOneItemIntoTheCart) {
+    open("blushon");
+    SceneObject* card = nullptr;
+    for (SceneObject* c : script->blushon_things)
+        if (c->child_count() >= 2) card = c;
+    ASSERT_NE(card, nullptr) << "a blush-on card holds two items";
+    int items = card->child_count();
+    SceneObject& first = card->child(0);
+    tap_card(card);
+    EXPECT_EQ(card->child_count(), items - 1);
+    EXPECT_EQ(first.parent(), nullptr);
+    EXPECT_TRUE(first.sprite->enabled);
+    game.run(0.6);
+    EXPECT_FLOAT_EQ(first.local_position().y, -2.24f);
+    EXPECT_EQ(script->blushon_count, 1);
+    EXPECT_EQ(sounds("Win_Sound"), 1);
+}
+
+TEST_F(Market, AnEmptiedCardOnlyPlaysAButtonSound) {
+    open("lipstick");
+    SceneObject* card = script->lipstick_things.front();
+    while (card->child_count() > 0) {
+        tap_card(card);
+        game.run(0.7);
+    }
+    int count = script->lipstick_count;
+    int buttons = sounds("Button_Sound");
+    tap_card(card);
+    game.run(0.7);
+    EXPECT_EQ(sounds("Button_Sound"), buttons + 1);
+    EXPECT_EQ(script->lipstick_count, count);
+}
+
+TEST_F(Market, TheSeventhBlushOnItemBringsNextAndTheSixthDoesNot) {
+    open("blushon");
+    std::vector<SceneObject*> taps;
+    for (SceneObject* c : script->blushon_things)
+        for (int i = 0; i < c->child_count(); ++i) taps.push_back(c);
+    ASSERT_GE(taps.size(), 7u);
+    Vec3 home = game->get("Next").local_position();
+    // Several cards in quick succession: each lands 0.6 s after its own tap.
+    for (int i = 0; i < 6; ++i) tap_card(taps[static_cast<std::size_t>(i)]);
+    game.run(2);
+    EXPECT_EQ(script->blushon_count, 6);
+    EXPECT_EQ(game->get("Next").local_position(), home);
+    tap_card(taps[6]);
+    double tapped = game->time() - 1.0 / 60;
+    game.run_until([&] { return script->blushon_count == 7; }, 2);
+    double landed = game->time();
+    EXPECT_NEAR(landed - tapped, 0.6, 1.5 / 60);
+    game.run_until([&] { return game->tweens().running_on(game->get("Next")); }, 2);
+    EXPECT_NEAR(game->time() - landed, 0.3, 1.5 / 60);
+    game.run(0.4);
+    EXPECT_FLOAT_EQ(game->get("Next").local_position().x, 2.45f);
+    EXPECT_FLOAT_EQ(game->get("Next").local_position().y, 3.58f);
+    EXPECT_EQ(game.count_traced("\"routine\",\"behaviour\":\"Market_Script\",\"name\":\"complete\""), 1);
+}
+
+TEST_F(Market, NextCopiesTheCosmeticIntoTheRoute) {
+    open("mascara");
+    game.tap_object("Next");
+    game.run(0.4);
+    EXPECT_EQ(GameManager::Instance().scene_name, "mascara");
+    EXPECT_EQ(game->scene_name(), "Loading");
+}
+
+}  // namespace
+}  // namespace mk

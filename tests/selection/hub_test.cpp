@@ -1,0 +1,158 @@
+// The selection hub on its real scene.
+#include <gtest/gtest.h>
+
+#include "fixtures/fixture.h"
+#include "shell/GameManager.h"
+
+namespace mk {
+namespace {
+
+using test::TestGame;
+
+class Hub : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& g = GameManager::Instance();
+        g.object_name.reset();
+        g.scene_name.reset();
+        g.sound = g.voiceover = 0;
+    }
+    void open() {
+        game->load_scene_now("Selection");
+        game.frame();
+    }
+    float page() { return game->get("Container").local_position().x; }
+    std::string image(const char* name) { return game->get(name).ui_image().sprite; }
+    TestGame game;
+};
+
+TEST_F(Hub, OnlyAKeyOfExactlyOneUnlocks) {
+    const char* keys[] = {"eyeshade", "lipstick", "mascara", "nailpolish"};
+    const char* buttons[] = {"EyeShade", "Lipstick", "EyeBrow", "NailPolish"};
+    for (int value : {0, 1, 2, -1}) {
+        TestGame g;
+        for (const char* k : keys) g.store().set(k, value);
+        g->load_scene_now("Selection");
+        g.frame();
+        for (const char* b : buttons) {
+            SCOPED_TRACE(std::string(b) + " with key " + std::to_string(value));
+            bool unlocked = value == 1;
+            EXPECT_EQ(g->find_any(b)->tap_button().enabled, unlocked);
+            EXPECT_EQ(g->find_any(std::string(b) + "_Lock")->sprite_renderer().enabled, !unlocked);
+            EXPECT_EQ(g->find_any(std::string(b) + "_Lock_Bg")->sprite_renderer().enabled, !unlocked);
+        }
+    }
+}
+
+TEST_F(Hub, PagesOneAtATimeAndStopsAtTheEnds) {
+    open();
+    game.tap_message("back");  // page 1: nothing
+    game.run(0.5);
+    EXPECT_EQ(page(), 0.0f);
+    game.tap_message("next");
+    game.tap_message("next");  // while the strip still moves: nothing
+    game.run(0.5);
+    EXPECT_EQ(page(), -7.8f);
+    game.tap_message("next");
+    game.run(0.5);
+    EXPECT_EQ(page(), -15.44f);
+    game.tap_message("next");  // page 3: nothing
+    game.run(0.5);
+    EXPECT_EQ(page(), -15.44f);
+    game.tap_message("back");
+    game.run(0.5);
+    EXPECT_EQ(page(), -7.8f);
+}
+
+TEST_F(Hub, MusicToggleShowsAndPausesAndStaysOffAcrossTheMenu) {
+    game->load_scene_now("MainMenu");
+    game.run(1);
+    game->load_scene("Selection");
+    game.frame();
+    game.frame();
+    EXPECT_EQ(image("Sound_Button"), "sound-on");
+    game.tap_message("sound_btn");
+    EXPECT_EQ(image("Sound_Button"), "sound-off");
+    EXPECT_EQ(GameManager::Instance().sound, 1);
+    EXPECT_EQ(game->get("Bg_Sound").audio_source().state(), AudioSource::State::Paused);
+
+    game.tap_message("home");
+    game.run(0.5);
+    ASSERT_EQ(game->scene_name(), "MainMenu");
+    game.run(1);
+    EXPECT_FALSE(game->get("Bg_Sound").audio_source().is_playing());
+    game->load_scene("Selection");
+    game.frame();
+    game.frame();
+    EXPECT_EQ(image("Sound_Button"), "sound-off");
+
+    game.tap_message("sound_btn");
+    EXPECT_EQ(image("Sound_Button"), "sound-on");
+    EXPECT_TRUE(game->get("Bg_Sound").audio_source().is_playing());
+}
+
+TEST_F(Hub, VoiceOverToggleChangesOnlyItsSprite) {
+    open();
+    EXPECT_EQ(image("Voice_Over_Button"), "on");
+    game.tap_message("voice_over_btn");
+    EXPECT_EQ(image("Voice_Over_Button"), "off");
+    EXPECT_EQ(GameManager::Instance().voiceover, 1);
+    EXPECT_EQ(GameManager::Instance().sound, 0);
+    game.tap_message("voice_over_btn");
+    EXPECT_EQ(image("Voice_Over_Button"), "on");
+}
+
+TEST_F(Hub, SettingsPopupOpensAfterAPauseAndClosesAtOnce) {
+    open();
+    game.tap_message("setting_btn");
+    EXPECT_FALSE(game->get("Care").box_collider().enabled);
+    game.run(0.3);
+    EXPECT_TRUE(game->get("Care").box_collider().enabled);
+    EXPECT_TRUE(game->get("Black_Image").ui_image().enabled);
+    game.run(0.4);
+    EXPECT_FLOAT_EQ(game->get("Setting_PopUp").local_position().y, 63.0f);
+    game.tap_message("cross_btn");
+    EXPECT_FALSE(game->get("Care").box_collider().enabled);
+    EXPECT_FALSE(game->get("Black_Image").ui_image().enabled);
+    game.run(0.4);
+    EXPECT_FLOAT_EQ(game->get("Setting_PopUp").local_position().y, 987.5f);
+}
+
+TEST_F(Hub, LinksAreBuiltFromTheBuildSettings) {
+    open();
+    game.tap_message("setting_btn");
+    game.run(0.7);
+    for (const char* m : {"more_btn", "rate_btn", "privacy_btn"}) game.tap_message(m);
+    const auto& urls = game->browser().opened();
+    ASSERT_EQ(urls.size(), 3u);
+    EXPECT_NE(urls[0].find("/store/apps/developer?id="), std::string::npos);
+    EXPECT_NE(urls[1].find("/store/apps/details?id="), std::string::npos);
+    for (const auto& u : urls) EXPECT_EQ(u.rfind("https://", 0), 0u) << u;
+    EXPECT_EQ(urls[0].find(' '), std::string::npos);  // the developer name is percent-encoded
+}
+
+TEST_F(Hub, ACosmeticButtonSetsTheFlowAndGoesThroughTheRouter) {
+    game.store().set("mascara", 1);
+    open();
+    game.tap_message("next");
+    game.run(0.5);
+    game.tap_message("eyebrow");
+    game.run(0.4);
+    EXPECT_EQ(game->scene_name(), "Loading");
+    EXPECT_EQ(GameManager::Instance().object_name, "mascara");
+    EXPECT_EQ(GameManager::Instance().scene_name, "market");
+}
+
+TEST_F(Hub, HomeAndBackKeepsTheFlow) {
+    GameManager::Instance().object_name = "lipstick";
+    GameManager::Instance().scene_name = "market";
+    open();
+    game.tap_message("home");
+    game.run(0.4);
+    EXPECT_EQ(game->scene_name(), "MainMenu");
+    EXPECT_EQ(GameManager::Instance().object_name, "lipstick");
+    EXPECT_EQ(GameManager::Instance().scene_name, "market");
+}
+
+}  // namespace
+}  // namespace mk

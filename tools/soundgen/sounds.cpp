@@ -69,7 +69,7 @@ Signal title_jingle(double seconds) {
     const Part melody = parse_part("G4/0.5 C5/0.5 E5/0.5 G5/0.75 E5/0.25 G5/0.5 C6/3", 0.8);
     play(out, melody, I::kBell, kBpm, 0.55);
     play(out, melody, I::kPluck, kBpm, 0.22);
-    play(out, parse_part("C3/1.5 G2/1.5 C3/2.6"), I::kBass, kBpm, 0.5);
+    play(out, parse_part("C3/1.5 G2/1.5 C3/2.6"), I::kBass, kBpm, 0.32);
     play(out, parse_part("r/3 C4+E4+G4+C5/2.6@0.7"), I::kPad, kBpm, 0.32, 0.0, 1.0);
     play(out, parse_part("r/3 G6/0.25@0.4 C7/2@0.5"), I::kGlock, kBpm, 0.16);
     out = reverb(out, 0.45, 0.22);
@@ -115,13 +115,14 @@ Signal menu_music(double seconds) {
         0.75);
     std::string arp, bass, pads;
     for (const Chord& c : kChords) {
-        const auto [low, mid, high] = c.arp;
+        const auto [bottom, middle, top] = c.arp;
         for (int half = 0; half < 2; ++half) {
-            arp += std::string(low) + "/0.5@0.7 " + high + "/0.5@0.5 " + mid + "/0.5@0.6 " + high + "/0.5@0.5 ";
+            arp += std::string(bottom) + "/0.5@0.7 " + top + "/0.5@0.5 " + middle + "/0.5@0.6 " + top +
+                   "/0.5@0.5 ";
         }
         bass += std::string(c.bass_root) + "/1.5 " + c.bass_root + "/0.5@0.55 " + c.bass_fifth + "/1 " +
                 c.bass_root + "/1@0.7 ";
-        pads += std::string(low) + "+" + mid + "+" + high + "/4 ";
+        pads += std::string(bottom) + "+" + middle + "+" + top + "/4 ";
     }
     const Part arp_part = parse_part(arp), bass_part = parse_part(bass), pad_part = parse_part(pads, 0.6);
     for (const Part* p : {&melody, &arp_part, &bass_part, &pad_part}) {
@@ -134,37 +135,37 @@ Signal menu_music(double seconds) {
     // Rendered with room for tails, then folded so they ring on over the loop point.
     const std::size_t total = loop + samples_for(3.0);
     Signal tune(total, 0.0), low(total, 0.0), drums(total, 0.0);
-    play(tune, melody, I::kBell, kMenuBpm, 0.32);
-    play(tune, melody, I::kPluck, kMenuBpm, 0.3);
+    play(tune, melody, I::kBell, kMenuBpm, 0.42);
+    play(tune, melody, I::kPluck, kMenuBpm, 0.36);
     play(tune, arp_part, I::kPluck, kMenuBpm, 0.16);
     play(tune, pad_part, I::kPad, kMenuBpm, 0.1, 0.0, 0.98);
-    play(low, bass_part, I::kBass, kMenuBpm, 0.55);
+    play(low, bass_part, I::kBass, kMenuBpm, 0.32);
 
     // Shaker on the eighths (lifted off-beats) and a soft kick on beats one and three.
     for (int e = 0; e < kMenuBars * 8; ++e) {
         Signal hit = white_noise(samples_for(0.09), 1000 + static_cast<std::uint64_t>(e));
         for (std::size_t i = 0; i < hit.size(); ++i) hit[i] *= strike(seconds_of(i), 0.006, 0.07);
-        hit = bandpass(highpass(hit, 4000.0), 7500.0, 0.8);
-        mix_into(drums, hit, e * 0.5 * beat, e % 2 ? 0.5 : 0.3);
+        hit = soften(bandpass(highpass(hit, 4000.0), 7500.0, 0.8), 11000.0);
+        mix_into(drums, hit, e * 0.5 * beat, e % 2 ? 0.3 : 0.18);
         if (e % 4 == 0) {
-            mix_into(drums, blip(Wave::kSine, 140.0, 55.0, 0.07, 0.003, 0.25, 0.3), e * 0.5 * beat, 0.45);
+            mix_into(drums, blip(Wave::kSine, 140.0, 55.0, 0.07, 0.003, 0.25, 0.3), e * 0.5 * beat, 0.28);
         }
     }
 
     tune = reverb(echo(tune, 0.75 * beat, 0.3, 0.22, 3000.0), 0.55, 0.3);
     drums = reverb(drums, 0.3, 0.12);
-    Signal mix(total, 0.0);
-    mix_at(mix, tune, 0);
-    mix_at(mix, low, 0);
-    mix_at(mix, drums, 0);
-    return fold_loop(mix, loop);
+    Signal all(total, 0.0);
+    mix_at(all, tune, 0);
+    mix_at(all, low, 0);
+    mix_at(all, drums, 0);
+    return fold_loop(all, loop);
 }
 
 // ---- interface ------------------------------------------------------------------------
 
 Signal button_click(double seconds) {
-    Signal out = blip(Wave::kSine, 1000.0, 380.0, 0.03, 0.001, 0.07, seconds);
-    mix_into(out, lowpass(tick(11, 2200.0, 1.5, 0.01), 5000.0), 0.0, 0.25);
+    Signal out = blip(Wave::kSine, 1000.0, 380.0, 0.03, 0.001, 0.1, seconds);
+    mix_into(out, tick(11, 2200.0, 1.5, 0.01), 0.0, 0.08);
     return lowpass(out, 6000.0);
 }
 
@@ -174,7 +175,8 @@ Signal popup(double seconds) {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = seconds_of(i);
         // A fast wobble that settles as the pitch rises: the "bubbly" part of the bloop.
-        const double f = glide(260.0, 900.0, t, 0.24) * (1.0 + 0.06 * std::sin(2.0 * kPi * 22.0 * t) * std::exp(-t / 0.15));
+        const double f = glide(260.0, 900.0, t, 0.24) *
+                         (1.0 + 0.06 * std::sin(2.0 * kPi * 22.0 * t) * std::exp(-t / 0.15));
         out[i] = (a.next(f) + 0.25 * b.next(2.0 * f)) * strike(t, 0.012, 0.34);
     }
     return out;
@@ -193,8 +195,14 @@ Signal button_2(double seconds) {  // rising boop
     return out;
 }
 
-Signal button_3(double seconds) {  // toy blip
-    return lowpass(blip(Wave::kSoftSquare, 784.0, 660.0, 0.06, 0.002, 0.1, seconds), 2500.0);
+Signal button_3(double seconds) {  // toy "bip" with a quick flutter
+    Signal out(samples_for(seconds));
+    Oscillator osc(Wave::kSoftSquare);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double t = seconds_of(i);
+        out[i] = osc.next(hz("B5") * (1.0 + 0.03 * std::sin(2.0 * kPi * 35.0 * t))) * strike(t, 0.003, 0.12);
+    }
+    return lowpass(out, 3000.0);
 }
 
 Signal button_4(double seconds) {  // two-note pluck
@@ -224,8 +232,8 @@ Signal win_1(double seconds) {  // C major bell arpeggio
 
 Signal win_2(double seconds) {  // glockenspiel run up G major
     Signal out(samples_for(seconds + 0.5), 0.0);
-    play(out, parse_part("G5/0.25 A5/0.25 B5/0.25 C6/0.25 D6/0.25 E6/0.25 F#6/0.25 G6/2@0.9", 0.6), I::kGlock, 400.0,
-         0.5);
+    play(out, parse_part("G5/0.25 A5/0.25 B5/0.25 C6/0.25 D6/0.25 E6/0.25 F#6/0.25 G6/2@0.9", 0.6), I::kGlock,
+         400.0, 0.5);
     play(out, parse_part("r/1.75 G4+D5/2@0.6"), I::kPluck, 400.0, 0.35);
     out = reverb(out, 0.45, 0.25);
     set_length(out, seconds);
@@ -238,7 +246,7 @@ Signal win_3(double seconds) {  // "ta-da!"
     play(out, parse_part("G4+C5+E5/0.4@0.7 C5+E5+G5+C6/1.8@0.9"), I::kHorn, 150.0, 0.3);
     play(out, parse_part("r/0.4 C3/1.8"), I::kBass, 150.0, 0.4);
     play(out, parse_part("r/0.4 C7/1@0.5"), I::kGlock, 150.0, 0.15);
-    out = reverb(out, 0.4, 0.2);
+    out = soften(reverb(out, 0.4, 0.2), 7000.0);
     set_length(out, seconds);
     fade_out(out, 0.12);
     return out;
@@ -247,8 +255,8 @@ Signal win_3(double seconds) {  // "ta-da!"
 Signal win_4(double seconds) {  // high E major twinkle with echoes
     Signal out(samples_for(seconds + 0.3), 0.0);
     play(out, parse_part("E6/0.33 G#6/0.33 B6/0.33 E7/1.5@0.7", 0.6), I::kBell, 240.0, 0.5);
-    mix_into(out, whoosh(41, 0.5, 6000.0, 9000.0, 2.0, 0.5), 0.08, 0.06);
-    out = echo(out, 0.09, 0.35, 0.4, 5000.0);
+    mix_into(out, whoosh(41, 0.5, 6000.0, 9000.0, 2.0, 0.5), 0.08, 0.035);
+    out = soften(echo(out, 0.09, 0.35, 0.4, 5000.0), 11000.0);
     set_length(out, seconds);
     fade_out(out, 0.12);
     return out;
@@ -268,12 +276,13 @@ Signal win_5(double seconds) {  // swung marimba D major
 Signal entry(double seconds) {
     Signal out = whoosh(21, seconds, 400.0, 2800.0, 1.1, 0.65);
     mix_into(out, whoosh(22, seconds, 250.0, 900.0, 0.7, 0.6), 0.0, 0.5);
-    return lowpass(out, 7000.0);
+    return soften(out, 7000.0);
 }
 
 Signal add_ingredients(double seconds) {  // "da-da-daa!"
     Signal out(samples_for(seconds), 0.0);
-    constexpr std::array<std::pair<const char*, double>, 3> kNotes = {{{"E5", 0.1}, {"G5", 0.1}, {"C6", 0.3}}};
+    constexpr std::array<std::pair<const char*, double>, 3> kNotes = {
+        {{"E5", 0.1}, {"G5", 0.1}, {"C6", 0.3}}};
     for (std::size_t k = 0; k < kNotes.size(); ++k) {
         const double f = hz(kNotes[k].first);
         const double ring = kNotes[k].second;
@@ -287,15 +296,15 @@ Signal add_ingredients(double seconds) {  // "da-da-daa!"
 
 Signal pick_up(double seconds) {
     Signal out = blip(Wave::kSine, 520.0, 1250.0, 0.07, 0.003, 0.1, seconds);
-    mix_into(out, blip(Wave::kTriangle, 1040.0, 2500.0, 0.07, 0.003, 0.05, seconds), 0.0, 0.12);
+    mix_into(out, blip(Wave::kSine, 1040.0, 2500.0, 0.07, 0.003, 0.05, seconds), 0.0, 0.12);
     return out;
 }
 
 Signal put_down(double seconds) {
-    Signal out = blip(Wave::kSine, 700.0, 260.0, 0.08, 0.002, 0.11, seconds);
+    Signal out = blip(Wave::kSine, 700.0, 260.0, 0.08, 0.002, 0.16, seconds);
     scale(out, 0.7);
     mix_into(out, blip(Wave::kSine, 160.0, 80.0, 0.05, 0.002, 0.1, seconds), 0.0, 0.6);
-    mix_into(out, lowpass(tick(12, 900.0, 1.0, 0.02), 2000.0), 0.0, 0.4);
+    mix_into(out, tick(12, 900.0, 1.0, 0.02), 0.0, 0.15);
     return out;
 }
 
@@ -303,7 +312,7 @@ Signal sparkle(double seconds) {
     Signal out(samples_for(seconds + 0.3), 0.0);
     play(out, parse_part("E7/0.5@0.6 B6/0.5@0.5 G#7/0.5@0.5 E7/2@0.6"), I::kBell, 400.0, 0.5);
     mix_into(out, whoosh(91, 0.3, 7000.0, 10000.0, 2.0, 0.3), 0.0, 0.05);
-    out = echo(out, 0.055, 0.4, 0.5, 6000.0);
+    out = soften(echo(out, 0.055, 0.4, 0.5, 6000.0), 11000.0);
     set_length(out, seconds);
     fade_out(out, 0.1);
     return out;
@@ -326,7 +335,7 @@ Signal flavor(double seconds) {
     return out;
 }
 
-Signal mix(double seconds) {  // magic swirl as the mixing starts
+Signal mix_swirl(double seconds) {  // magic swirl as the mixing starts
     Signal out(samples_for(seconds + 0.6), 0.0);
     const std::size_t n = samples_for(seconds);
     Noise noise(41);
@@ -337,15 +346,18 @@ Signal mix(double seconds) {  // magic swirl as the mixing starts
         // The noise band circles four times a second while it climbs: a swirl.
         band.set(1200.0 * std::pow(2.0, 1.2 * t) * (1.0 + 0.35 * std::sin(2.0 * kPi * 4.0 * t)), 5.0);
         out[i] += 0.5 * band.process(noise.white()).band * swell(t, 0.95 * seconds, 0.45);
-        out[i] += 0.12 * tone.next(glide(500.0, 1500.0, t, 0.8) * (1.0 + 0.01 * std::sin(2.0 * kPi * 6.0 * t))) *
+        out[i] += 0.12 *
+                  tone.next(glide(500.0, 1500.0, t, 0.8) * (1.0 + 0.01 * std::sin(2.0 * kPi * 6.0 * t))) *
                   swell(t, 0.9 * seconds, 0.5);
     }
     constexpr std::array<const char*, 11> kScale = {"C6", "D6", "E6", "G6", "A6", "C7",
                                                     "D7", "E7", "G7", "A7", "C8"};
+    mix_into(out, note(I::kGlock, "E6", 0.03, 0.5), 0.0, 0.15);
     Noise rnd(42);
     scatter(rnd, 0.0, 0.8 * seconds, 0.035, [&](double t) {
         const double climb = t / (0.8 * seconds) * 6.0;
-        const int k = std::clamp(static_cast<int>(climb + rnd.uniform(0.0, 5.0)), 0, static_cast<int>(kScale.size()) - 1);
+        const int k = std::clamp(static_cast<int>(climb + rnd.uniform(0.0, 5.0)), 0,
+                                 static_cast<int>(kScale.size()) - 1);
         mix_into(out, note(I::kGlock, kScale[static_cast<std::size_t>(k)], 0.03, 0.5), t,
                  0.22 * swell(t, 0.85 * seconds, 0.4));
     });
@@ -379,9 +391,10 @@ Signal stir(double seconds) {
     // Squelches of the thick mixture.
     Noise rnd(33);
     scatter(rnd, 0.0, seconds_of(n) - 0.12, 0.3, [&](double t) {
-        mix_into(out, bubble(rnd.uniform(180.0, 320.0), rnd.uniform(0.06, 0.1), 0.5), t, 0.25);
+        const double f = rnd.uniform(180.0, 320.0);
+        mix_into(out, bubble(f, rnd.uniform(0.06, 0.1), 0.5), t, 0.25);
     });
-    return crossfade_loop(lowpass(out, 6000.0), loop, overlap);
+    return crossfade_loop(soften(out, 6000.0), loop, overlap);
 }
 
 Signal pour_water(double seconds) {  // bubbly water
@@ -392,14 +405,17 @@ Signal pour_water(double seconds) {  // bubbly water
     const Signal w = wander(52, n, 6.0, 0.35);
     for (std::size_t i = 0; i < n; ++i) {
         const double lvl = pour_level(seconds_of(i), seconds, 0.5);
-        out[i] = (0.3 * stream.process(noise.white()).band + 0.25 * body.process(noise.white()).band) * w[i] * lvl;
+        const double a = noise.white(), b = noise.white();
+        out[i] = (0.15 * stream.process(a).band + 0.15 * body.process(b).band) * w[i] * lvl;
     }
     Noise rnd(53);
-    scatter(rnd, 0.03, seconds - 0.1, 0.03, [&](double t) {
-        const Signal b = bubble(rnd.uniform(700.0, 2000.0), rnd.uniform(0.015, 0.045), rnd.uniform(0.4, 1.0));
-        mix_into(out, b, t, 0.3 * pour_level(t, seconds, 0.6) * rnd.uniform(0.4, 1.0));
+    scatter(rnd, 0.03, seconds - 0.1, 0.025, [&](double t) {
+        const double f = rnd.uniform(600.0, 1800.0);
+        const double ring = rnd.uniform(0.02, 0.05);
+        const double rise = rnd.uniform(0.4, 1.0);
+        mix_into(out, bubble(f, ring, rise), t, 0.35 * pour_level(t, seconds, 0.6) * rnd.uniform(0.4, 1.0));
     });
-    return out;
+    return soften(out, 7000.0);
 }
 
 Signal pour_bottle(double seconds) {  // glug-glug from a bottle
@@ -418,13 +434,15 @@ Signal pour_bottle(double seconds) {  // glug-glug from a bottle
         const double f = rnd.uniform(240.0, 360.0);
         mix_into(out, bubble(f, 0.12, 0.8), t, 0.7 * lvl);
         mix_into(out, bubble(f * 1.9, 0.06, 0.5), t + 0.02, 0.25 * lvl);
-        mix_into(out, whoosh(63 + static_cast<std::uint64_t>(t * 100), 0.08, 700.0, 500.0, 3.0, 0.2), t, 0.3 * lvl);
+        mix_into(out, whoosh(63 + static_cast<std::uint64_t>(t * 100), 0.08, 700.0, 500.0, 3.0, 0.2), t,
+                 0.3 * lvl);
     }
-    return out;
+    return soften(out, 5000.0);
 }
 
-Signal gloop(double hz_, double ring) {
-    return lowpass(blip(Wave::kTriangle, hz_ * 0.85, hz_ * 1.35, ring, 0.004, ring, ring), 1200.0);
+// A thick bubble: a triangle is fuller than a sine, so it reads as heavier.
+Signal gloop(double pitch_hz, double ring) {
+    return lowpass(blip(Wave::kTriangle, pitch_hz * 0.85, pitch_hz * 1.35, ring, 0.004, ring, ring), 1200.0);
 }
 
 Signal pour_wax(double seconds) {  // thick, slow, gloopy
@@ -435,14 +453,16 @@ Signal pour_wax(double seconds) {  // thick, slow, gloopy
     Svf body(300.0, 1.5);
     const Signal w = wander(72, n, 2.0, 0.4);
     for (std::size_t i = 0; i < n; ++i) {
-        const double x = 0.5 * lp.lowpass(noise.white()) + 0.2 * body.process(noise.white()).band;
+        const double a = noise.white(), b = noise.white();
+        const double x = 0.5 * lp.lowpass(a) + 0.2 * body.process(b).band;
         out[i] = x * w[i] * pour_level(seconds_of(i), seconds, 0.7);
     }
     Noise rnd(73);
     scatter(rnd, 0.05, seconds - 0.4, 0.28, [&](double t) {
-        mix_into(out, gloop(rnd.uniform(160.0, 280.0), rnd.uniform(0.16, 0.26)), t, 0.5 * pour_level(t, seconds, 0.7));
+        const double f = rnd.uniform(160.0, 280.0);
+        mix_into(out, gloop(f, rnd.uniform(0.16, 0.26)), t, 0.8 * pour_level(t, seconds, 0.7));
     });
-    return out;
+    return soften(out, 2500.0);
 }
 
 Signal pour_glycerine(double seconds) {  // silky syrup with slow fat drips
@@ -453,18 +473,19 @@ Signal pour_glycerine(double seconds) {  // silky syrup with slow fat drips
     Svf band(900.0, 1.5);
     const Signal w = wander(82, n, 1.5, 0.25);
     for (std::size_t i = 0; i < n; ++i) {
-        const double x = 0.4 * lp.lowpass(noise.white()) + 0.3 * band.process(noise.white()).band;
+        const double a = noise.white(), b = noise.white();
+        const double x = 0.3 * lp.lowpass(a) + 0.2 * band.process(b).band;
         out[i] = x * w[i] * pour_level(seconds_of(i), seconds, 0.6);
     }
     Noise rnd(83);
     // The syrup stretches into a thread before it lets go: a slow falling whistle.
     scatter(rnd, 0.2, seconds - 0.6, 0.7, [&](double t) {
-        mix_into(out, blip(Wave::kSine, 900.0, 500.0, 0.25, 0.03, 0.3, 0.3), t, 0.08 * pour_level(t, seconds, 0.6));
+        mix_into(out, blip(Wave::kSine, 900.0, 500.0, 0.25, 0.03, 0.3, 0.3), t,
+                 0.15 * pour_level(t, seconds, 0.6));
     });
-    scatter(rnd, 0.1, seconds - 0.1, 0.4, [&](double t) {
-        mix_into(out, bubble(rnd.uniform(400.0, 650.0), 0.07, 1.2), t, 0.35);
-    });
-    return out;
+    scatter(rnd, 0.1, seconds - 0.1, 0.4,
+            [&](double t) { mix_into(out, bubble(rnd.uniform(400.0, 650.0), 0.07, 1.2), t, 0.5); });
+    return soften(out, 4000.0);
 }
 
 Signal pour_oil(double seconds) {  // thin smooth trickle
@@ -474,14 +495,14 @@ Signal pour_oil(double seconds) {  // thin smooth trickle
     Svf thread(1900.0, 3.5), shine(4200.0, 2.0);
     const Signal flutter = wander(92, n, 14.0, 0.5);
     for (std::size_t i = 0; i < n; ++i) {
-        const double x = 0.5 * thread.process(noise.white()).band + 0.1 * shine.process(noise.white()).band;
+        const double a = noise.white(), b = noise.white();
+        const double x = 0.5 * thread.process(a).band + 0.1 * shine.process(b).band;
         out[i] = x * flutter[i] * pour_level(seconds_of(i), seconds, 0.5);
     }
     Noise rnd(93);
-    scatter(rnd, 0.1, seconds - 0.05, 0.16, [&](double t) {
-        mix_into(out, bubble(rnd.uniform(1200.0, 1800.0), 0.012, 0.6), t, 0.15);
-    });
-    return out;
+    scatter(rnd, 0.1, seconds - 0.05, 0.16,
+            [&](double t) { mix_into(out, bubble(rnd.uniform(1200.0, 1800.0), 0.012, 0.6), t, 0.15); });
+    return soften(out, 7000.0);
 }
 
 Signal pour_coconut(double seconds) {  // soft creamy blops
@@ -498,10 +519,10 @@ Signal pour_coconut(double seconds) {  // soft creamy blops
         const double f = rnd.uniform(330.0, 460.0);
         const double lvl = pour_level(t, seconds, 0.6);
         mix_into(out, blip(Wave::kSine, f, f * 0.55, 0.05, 0.003, 0.09, 0.1), t, 0.6 * lvl);
-        mix_into(out, whoosh(104 + static_cast<std::uint64_t>(t * 100), 0.05, 1400.0, 1000.0, 2.0, 0.2), t + 0.01,
-                 0.2 * lvl);
+        mix_into(out, whoosh(104 + static_cast<std::uint64_t>(t * 100), 0.05, 1400.0, 1000.0, 2.0, 0.2),
+                 t + 0.01, 0.2 * lvl);
     });
-    return out;
+    return soften(out, 4000.0);
 }
 
 Signal pour_bowl(double seconds) {  // a wide gush out of a bowl
@@ -514,31 +535,32 @@ Signal pour_bowl(double seconds) {  // a wide gush out of a bowl
         // Most of the liquid comes over the rim at once, then it settles into a slosh.
         const double gush = 0.6 + 0.4 * std::exp(-t / 0.5);
         const double slosh = 1.0 + 0.25 * std::sin(2.0 * kPi * 2.5 * t);
-        const double x = 0.3 * sheet.process(noise.white()).low + 0.3 * body.process(noise.white()).band;
+        const double a = noise.white(), b = noise.white();
+        const double x = 0.3 * sheet.process(a).low + 0.3 * body.process(b).band;
         out[i] = x * gush * slosh * pour_level(t, seconds, 0.7);
     }
     Noise rnd(112);
     scatter(rnd, 0.03, seconds - 0.2, 0.04, [&](double t) {
-        mix_into(out, bubble(rnd.uniform(400.0, 1100.0), rnd.uniform(0.03, 0.06), 0.7), t,
-                 0.2 * pour_level(t, seconds, 0.7));
+        const double f = rnd.uniform(400.0, 1100.0);
+        mix_into(out, bubble(f, rnd.uniform(0.03, 0.06), 0.7), t, 0.2 * pour_level(t, seconds, 0.7));
     });
-    return out;
+    return soften(out, 6000.0);
 }
 
 Signal pour_powder(double seconds) {  // dry powdery sprinkle
     const std::size_t n = samples_for(seconds);
-    const Signal raw = grains(121, n, 420.0);
+    const Signal raw = grains(121, n, 1500.0);
     Svf low_grit(3500.0, 1.2), high_grit(7000.0, 1.5), hiss(6000.0, 0.7);
     Noise noise(122);
     Signal out(n);
     for (std::size_t i = 0; i < n; ++i) {
         const double t = seconds_of(i);
         // The shaker hand moves about five times a second.
-        const double shake = 0.6 + 0.4 * std::sin(2.0 * kPi * 5.0 * t);
+        const double shake = 0.7 + 0.3 * std::sin(2.0 * kPi * 5.0 * t);
         const double g = low_grit.process(raw[i]).band + 0.6 * high_grit.process(raw[i]).band;
-        out[i] = (0.9 * g + 0.05 * hiss.process(noise.white()).band) * shake * pour_level(t, seconds, 0.6);
+        out[i] = (0.9 * g + 0.04 * hiss.process(noise.white()).band) * shake * pour_level(t, seconds, 0.6);
     }
-    return lowpass(out, 10000.0);
+    return soften(out, 8000.0);
 }
 
 Signal pour_alcohol(double seconds) {  // thin fizzy trickle
@@ -550,14 +572,16 @@ Signal pour_alcohol(double seconds) {  // thin fizzy trickle
     Signal out(n);
     for (std::size_t i = 0; i < n; ++i) {
         const double lvl = pour_level(seconds_of(i), seconds, 0.5);
-        out[i] = (0.4 * thread.process(noise.white()).band * flutter[i] + 0.25 * fizz.process(fizz_raw[i]).band) * lvl;
+        out[i] =
+            (0.4 * thread.process(noise.white()).band * flutter[i] + 0.25 * fizz.process(fizz_raw[i]).band) *
+            lvl;
     }
     Noise rnd(134);
     scatter(rnd, 0.05, seconds - 0.05, 0.025, [&](double t) {
-        mix_into(out, bubble(rnd.uniform(2500.0, 4200.0), rnd.uniform(0.006, 0.012), 0.5), t,
-                 0.12 * pour_level(t, seconds, 0.5));
+        const double f = rnd.uniform(2500.0, 4200.0);
+        mix_into(out, bubble(f, rnd.uniform(0.006, 0.012), 0.5), t, 0.12 * pour_level(t, seconds, 0.5));
     });
-    return lowpass(out, 11000.0);
+    return soften(out, 9000.0);
 }
 
 Signal oven_hum(double seconds) {
@@ -570,10 +594,12 @@ Signal oven_hum(double seconds) {
     OnePole air(900.0);
     for (std::size_t i = 0; i < fan.size(); ++i) {
         const double t = seconds_of(i);
-        const double breathe = 1.0 + 0.1 * std::sin(2.0 * kPi * 2.0 * t / seconds);  // period divides the loop
-        fan[i] = (0.5 * rumble.process(noise.white()).band + 0.25 * air.lowpass(noise.white())) * breathe;
+        const double breathe =
+            1.0 + 0.1 * std::sin(2.0 * kPi * 2.0 * t / seconds);  // period divides the loop
+        const double a = noise.white(), b = noise.white();
+        fan[i] = (0.5 * rumble.process(a).band + 0.25 * air.lowpass(b)) * breathe;
     }
-    Signal out = crossfade_loop(fan, loop, overlap);
+    Signal out = crossfade_loop(soften(fan, 1500.0), loop, overlap);
     // The element's hum: 100 Hz and harmonics fit a whole number of cycles in 4.2 s.
     add_partial(out, 0, loop, 100.0, 0.05, 0.0);
     add_partial(out, 0, loop, 200.0, 0.035, 0.0);
@@ -583,8 +609,9 @@ Signal oven_hum(double seconds) {
     for (int k = 0; k < 12; ++k) {
         const double t = k * seconds / 12.0;
         const bool tock = k % 2 == 1;
-        mix_into(ticks, tick(150 + static_cast<std::uint64_t>(k), tock ? 2300.0 : 3100.0, 6.0, 0.025), t, 0.45);
-        mix_into(ticks, tick(170 + static_cast<std::uint64_t>(k), tock ? 800.0 : 950.0, 3.0, 0.02), t, 0.25);
+        mix_into(ticks, tick(150 + static_cast<std::uint64_t>(k), tock ? 2300.0 : 3100.0, 6.0, 0.025), t,
+                 0.3);
+        mix_into(ticks, tick(170 + static_cast<std::uint64_t>(k), tock ? 800.0 : 950.0, 3.0, 0.02), t, 0.15);
     }
     mix_at(out, fold_loop(ticks, loop), 0);
     return out;
@@ -600,7 +627,7 @@ Signal oven_ding(double seconds) {
     add_partial(out, 0, n, f * 2.76, 0.22, 9.0);
     add_partial(out, 0, n, f * 5.4, 0.05, 18.0);
     fade_in(out, 0.001);
-    mix_into(out, tick(161, 5000.0, 1.0, 0.005), 0.0, 0.2);
+    mix_into(out, tick(161, 5000.0, 1.0, 0.005), 0.0, 0.06);
     return out;
 }
 
@@ -608,32 +635,34 @@ Signal oven_open(double seconds) {
     Signal out(samples_for(seconds), 0.0);
     // Creak: a hinge sticking and slipping, faster as the door swings.
     constexpr double kCreak = 0.26;
-    Signal pulses(samples_for(kCreak), 0.0);
+    Signal pulses(samples_for(kCreak + 0.05), 0.0);  // room for the wood to stop ringing
     Noise rnd(171);
     for (double t = 0.0; t < kCreak;) {
-        pulses[samples_for(t)] = swell(t, kCreak, 0.5);
+        pulses[samples_for(t)] = 0.35 + 0.65 * swell(t, kCreak, 0.5);
         t += 1.0 / (glide(70.0, 150.0, t, kCreak) * rnd.uniform(0.85, 1.15));
     }
     Signal creak = bandpass(pulses, 650.0, 8.0);
     const Signal mid = bandpass(pulses, 1400.0, 6.0), top = bandpass(pulses, 2300.0, 5.0);
     mix_at(creak, mid, 0, 0.7);
     mix_at(creak, top, 0, 0.35);
-    mix_at(out, lowpass(creak, 3500.0), 0, 1.0);
+    creak = soften(creak, 3500.0);
+    normalize(creak, 0.0);
+    mix_at(out, creak, 0, 0.6);
     // Clack: the door reaching its stop.
-    mix_into(out, tick(172, 1300.0, 3.0, 0.04), 0.28, 0.8);
-    mix_into(out, tick(173, 2600.0, 4.0, 0.02), 0.28, 0.3);
+    mix_into(out, tick(172, 1300.0, 3.0, 0.04), 0.28, 0.3);
+    mix_into(out, tick(173, 2600.0, 4.0, 0.02), 0.28, 0.1);
     mix_into(out, blip(Wave::kSine, 220.0, 150.0, 0.03, 0.001, 0.06, 0.08), 0.28, 0.5);
     return out;
 }
 
 Signal oven_close(double seconds) {
-    Signal out = blip(Wave::kSine, 150.0, 65.0, 0.08, 0.003, 0.2, seconds);
+    Signal out = blip(Wave::kSine, 150.0, 65.0, 0.08, 0.003, 0.34, seconds);
     scale(out, 0.9);
     mix_into(out, blip(Wave::kTriangle, 300.0, 130.0, 0.08, 0.003, 0.12, seconds), 0.0, 0.2);
     Signal thump = white_noise(samples_for(0.08), 181);
     for (std::size_t i = 0; i < thump.size(); ++i) thump[i] *= strike(seconds_of(i), 0.002, 0.05);
     mix_into(out, lowpass(thump, 700.0), 0.0, 0.5);
-    mix_into(out, tick(182, 1900.0, 5.0, 0.02), 0.045, 0.35);  // the latch
+    mix_into(out, tick(182, 1900.0, 5.0, 0.02), 0.045, 0.15);  // the latch
     return out;
 }
 
@@ -649,15 +678,16 @@ Signal spray(double seconds) {
         out[i] = x * env.at(t, 0.38);
     }
     mix_at(out, whoosh(192, 0.08, 1500.0, 1500.0, 1.0, 0.2), 0, 0.3);  // the first "p" of the psst
-    return lowpass(out, 10000.0);
+    return soften(out, 9000.0);
 }
 
 Signal lid(double seconds) {
     Signal out(samples_for(seconds), 0.0);
     mix_into(out, tick(201, 2500.0, 6.0, 0.012), 0.0, 0.35);  // the cap catching its thread
-    mix_into(out, tick(202, 3400.0, 5.0, 0.03), 0.05, 0.9);   // snap
-    mix_into(out, blip(Wave::kSine, 900.0, 650.0, 0.01, 0.0008, 0.04, 0.06), 0.05, 0.5);
-    mix_into(out, tick(203, 1200.0, 2.0, 0.02), 0.05, 0.4);
+    mix_into(out, tick(202, 3400.0, 5.0, 0.03), 0.04, 0.9);   // snap
+    mix_into(out, blip(Wave::kSine, 900.0, 650.0, 0.01, 0.0008, 0.15, 0.16), 0.04, 0.45);  // the hollow cap
+    mix_into(out, tick(203, 1200.0, 2.0, 0.02), 0.04, 0.4);
+    mix_into(out, tick(204, 3000.0, 5.0, 0.03), 0.11, 0.15);  // settling into place
     return out;
 }
 
@@ -672,7 +702,7 @@ Signal brush(double seconds) {
         band.set(glide(1600.0, 2800.0, t, seconds), 0.8);
         out[i] = band.process(noise.white()).band * bristles[i] * swell(t, seconds, 0.35);
     }
-    return highpass(lowpass(out, 6000.0), 400.0);
+    return highpass(soften(out, 6000.0), 400.0);
 }
 
 constexpr SoundRecipe kSounds[] = {
@@ -695,7 +725,7 @@ constexpr SoundRecipe kSounds[] = {
     {"pick_up", 0.12, false, pick_up},
     {"put_down", 0.15, false, put_down},
     {"stir", 2.0, true, stir},
-    {"mix", 1.0, false, mix},
+    {"mix", 1.0, false, mix_swirl},
     {"pour_wax", 3.2, false, pour_wax},
     {"pour_glycerine", 3.0, false, pour_glycerine},
     {"pour_oil", 2.7, false, pour_oil},

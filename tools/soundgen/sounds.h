@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "synth/signal.h"
 
@@ -24,5 +25,9 @@ const SoundRecipe* find_sound(std::string_view name);
 // clicks, and the peak set to kPeakDbfs.
 inline constexpr double kPeakDbfs = -1.0;
 Signal make_sound(const SoundRecipe& recipe);
+
+// make_sound for many recipes at once, on all cores (recipes share no state, and each
+// seeds its own noise, so the result does not depend on the order they run in).
+std::vector<Signal> make_sounds(std::span<const SoundRecipe* const> recipes);
 
 }  // namespace soundgen

@@ -7,8 +7,7 @@ namespace soundgen {
 // Feedback echo; a low-pass in the loop makes each repeat softer and darker, like a room
 // rather than a machine. Returns dry + wet * echoes, the same length as `in` (leave room
 // at the end for the tail).
-Signal echo(const Signal& in, double delay_seconds, double feedback, double wet,
-            double damp_hz = 4000.0);
+Signal echo(const Signal& in, double delay_seconds, double feedback, double wet, double damp_hz = 4000.0);
 
 // A small Schroeder/Freeverb-style room: parallel damped combs into series all-passes.
 // `room` in 0..1 sets the decay time (about 0.4 s to 2.5 s). Returns dry + wet * reverb.

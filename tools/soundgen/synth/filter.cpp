@@ -48,12 +48,10 @@ Svf::Out Svf::process(double x) {
 
 Signal lowpass(const Signal& in, double cutoff_hz, double q) { return run(in, cutoff_hz, q, Mode::kLow); }
 
-Signal highpass(const Signal& in, double cutoff_hz, double q) {
-    return run(in, cutoff_hz, q, Mode::kHigh);
-}
+Signal highpass(const Signal& in, double cutoff_hz, double q) { return run(in, cutoff_hz, q, Mode::kHigh); }
 
-Signal bandpass(const Signal& in, double cutoff_hz, double q) {
-    return run(in, cutoff_hz, q, Mode::kBand);
-}
+Signal bandpass(const Signal& in, double cutoff_hz, double q) { return run(in, cutoff_hz, q, Mode::kBand); }
+
+Signal soften(const Signal& in, double cutoff_hz) { return lowpass(lowpass(in, cutoff_hz), cutoff_hz); }
 
 }  // namespace soundgen

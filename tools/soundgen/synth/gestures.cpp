@@ -32,13 +32,14 @@ Signal bubble(double hz, double ring, double rise) {
 
 Signal tick(std::uint64_t seed, double hz, double q, double ring) {
     Noise noise(seed);
-    Svf f(hz, q);
+    Svf first(hz, q), second(hz, q);
     Signal s(samples_for(ring + 0.004));
     const std::size_t burst = samples_for(0.0015);
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double x = i < burst ? noise.white() : 0.0;
-        s[i] = f.process(x).band * strike(seconds_of(i), 0.0005, ring);
+        s[i] = second.process(first.process(x).band).band * strike(seconds_of(i), 0.0005, ring);
     }
+    normalize(s, 0.0);
     return s;
 }
 

@@ -18,7 +18,8 @@ Signal blip(Wave wave, double from_hz, double to_hz, double glide_seconds, doubl
 // `ring` seconds.
 Signal bubble(double hz, double ring, double rise = 0.6);
 
-// A tiny resonant tick: a very short noise burst ringing through a band-pass at `hz`.
+// A tiny resonant tick: a very short noise burst ringing through two band-passes at `hz`
+// (one alone lets a sharp edge through). Its peak is 1.
 Signal tick(std::uint64_t seed, double hz, double q, double ring);
 
 // Band-passed noise whose centre glides from `from_hz` to `to_hz` over `length`, shaped by

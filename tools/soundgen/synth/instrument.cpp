@@ -93,7 +93,8 @@ Signal pad(double hz, double held, double velocity) {
     for (std::size_t v = 0; v < kDetune.size(); ++v) {
         for (int n = 1; n <= 6; ++n) {
             const double f = hz * kDetune[v] * n;
-            add_partial(s, 0, s.size(), f, soft_top(f) / std::pow(n, 1.7) / 3.0, 0.3, 1.3 * static_cast<double>(v));
+            add_partial(s, 0, s.size(), f, soft_top(f) / std::pow(n, 1.7) / 3.0, 0.3,
+                        1.3 * static_cast<double>(v));
         }
     }
     for (std::size_t i = 0; i < s.size(); ++i) s[i] *= env.at(seconds_of(i), held) * velocity;
@@ -121,13 +122,20 @@ Signal horn(double hz, double held, double velocity) {
 
 double release_of(Instrument instrument) {
     switch (instrument) {
-        case Instrument::kBell: return 0.7;
-        case Instrument::kGlock: return 0.6;
-        case Instrument::kMarimba: return 0.15;
-        case Instrument::kPluck: return 0.2;
-        case Instrument::kBass: return 0.09;
-        case Instrument::kPad: return 0.45;
-        case Instrument::kHorn: return 0.18;
+        case Instrument::kBell:
+            return 0.7;
+        case Instrument::kGlock:
+            return 0.6;
+        case Instrument::kMarimba:
+            return 0.15;
+        case Instrument::kPluck:
+            return 0.2;
+        case Instrument::kBass:
+            return 0.09;
+        case Instrument::kPad:
+            return 0.45;
+        case Instrument::kHorn:
+            return 0.18;
     }
     return 0.0;
 }
@@ -140,10 +148,14 @@ Signal render_note(Instrument instrument, double hz, double held, double velocit
             return struck(kGlockPartials, hz, held, release_of(instrument), 1.1, velocity, 0.001);
         case Instrument::kMarimba:
             return struck(kMarimbaPartials, hz, held, release_of(instrument), 0.45, velocity, 0.0015);
-        case Instrument::kPluck: return pluck(hz, held, velocity);
-        case Instrument::kBass: return bass(hz, held, velocity);
-        case Instrument::kPad: return pad(hz, held, velocity);
-        case Instrument::kHorn: return horn(hz, held, velocity);
+        case Instrument::kPluck:
+            return pluck(hz, held, velocity);
+        case Instrument::kBass:
+            return bass(hz, held, velocity);
+        case Instrument::kPad:
+            return pad(hz, held, velocity);
+        case Instrument::kHorn:
+            return horn(hz, held, velocity);
     }
     return {};
 }

@@ -4,10 +4,20 @@
 
 namespace soundgen {
 
-Noise::Noise(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {
-    if (state_ == 0) state_ = 0x2545F4914F6CDD1Dull;
-    for (int i = 0; i < 4; ++i) next();  // spread nearby seeds apart
+namespace {
+
+// splitmix64: turns neighbouring seeds (1, 2, 3...) into unrelated starting states.
+std::uint64_t mix_seed(std::uint64_t z) {
+    z += 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return z != 0 ? z : 0x2545F4914F6CDD1Dull;  // xorshift must not start at zero
 }
+
+}  // namespace
+
+Noise::Noise(std::uint64_t seed) : state_(mix_seed(seed)) {}
 
 std::uint64_t Noise::next() {
     state_ ^= state_ >> 12;

@@ -49,8 +49,8 @@ double glide(double from_hz, double to_hz, double t, double seconds) {
     return from_hz * std::pow(to_hz / from_hz, t / seconds);
 }
 
-void add_partial(Signal& out, std::size_t start, std::size_t length, double hz, double amp,
-                 double decay, double phase) {
+void add_partial(Signal& out, std::size_t start, std::size_t length, double hz, double amp, double decay,
+                 double phase) {
     if (hz <= 0.0 || hz > 18000.0 || start >= out.size()) return;
     const std::size_t end = std::min(out.size(), start + length);
     const double w = 2.0 * kPi * hz / kSampleRate;

@@ -13,7 +13,8 @@ double parse_number(std::string_view text, std::string_view token) {
     double value = 0.0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || text.empty()) {
-        throw std::invalid_argument("bad number '" + std::string(text) + "' in note '" + std::string(token) + "'");
+        throw std::invalid_argument("bad number '" + std::string(text) + "' in note '" + std::string(token) +
+                                    "'");
     }
     return value;
 }
@@ -24,7 +25,9 @@ double midi_to_hz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12
 
 int parse_pitch(std::string_view name) {
     static constexpr int kSemitone[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
-    const auto bad = [&] { return std::invalid_argument("bad pitch '" + std::string(name) + "' (expected like C4, F#5, Bb3)"); };
+    const auto bad = [&] {
+        return std::invalid_argument("bad pitch '" + std::string(name) + "' (expected like C4, F#5, Bb3)");
+    };
     if (name.size() < 2) throw bad();
     const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
     if (letter < 'A' || letter > 'G') throw bad();
@@ -60,7 +63,7 @@ Part parse_part(std::string_view text, double velocity) {
         if (slash == std::string_view::npos) {
             throw std::invalid_argument("note '" + std::string(token) + "' has no '/BEATS' length");
         }
-        std::string_view pitches = token.substr(0, slash);
+        const std::string_view pitches = token.substr(0, slash);
         std::string_view length = token.substr(slash + 1);
         double vel = velocity;
         if (const std::size_t at = length.find('@'); at != std::string_view::npos) {
@@ -71,18 +74,23 @@ Part parse_part(std::string_view text, double velocity) {
             }
         }
         const double beats = parse_number(length, token);
-        if (beats <= 0.0) throw std::invalid_argument("length must be positive in note '" + std::string(token) + "'");
+        if (beats <= 0.0)
+            throw std::invalid_argument("length must be positive in note '" + std::string(token) + "'");
 
         if (pitches != "r") {
-            while (!pitches.empty()) {
-                const std::size_t plus = pitches.find('+');
-                const std::string_view one = pitches.substr(0, plus);
+            // Every piece between '+' signs must be a pitch, so "C4+" is an error, not C4.
+            for (std::size_t from = 0;;) {
+                const std::size_t plus = pitches.find('+', from);
+                const std::string_view one =
+                    pitches.substr(from, plus == std::string_view::npos ? plus : plus - from);
                 try {
                     part.notes.push_back({beat, beats, parse_pitch(one), vel});
                 } catch (const std::invalid_argument& e) {
-                    throw std::invalid_argument(std::string(e.what()) + " in note '" + std::string(token) + "'");
+                    throw std::invalid_argument(std::string(e.what()) + " in note '" + std::string(token) +
+                                                "'");
                 }
-                pitches = plus == std::string_view::npos ? std::string_view() : pitches.substr(plus + 1);
+                if (plus == std::string_view::npos) break;
+                from = plus + 1;
             }
         }
         beat += beats;
@@ -91,11 +99,12 @@ Part parse_part(std::string_view text, double velocity) {
     return part;
 }
 
-void play(Signal& out, const Part& part, Instrument instrument, double bpm, double gain,
-          double start_seconds, double legato) {
+void play(Signal& out, const Part& part, Instrument instrument, double bpm, double gain, double start_seconds,
+          double legato) {
     const double beat_seconds = 60.0 / bpm;
     for (const Note& n : part.notes) {
-        const Signal tone = render_note(instrument, midi_to_hz(n.midi), n.beats * beat_seconds * legato, n.velocity);
+        const Signal tone =
+            render_note(instrument, midi_to_hz(n.midi), n.beats * beat_seconds * legato, n.velocity);
         mix_into(out, tone, start_seconds + n.beat * beat_seconds, gain);
     }
 }

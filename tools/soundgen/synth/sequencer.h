@@ -35,7 +35,7 @@ Part parse_part(std::string_view text, double velocity = 0.8);
 // Plays the part on `instrument` into `out`, starting at `start_seconds`. Each note is held
 // for `legato` of its written length, then rings out; whatever runs past the end of `out`
 // is cut, so leave room (or fold the buffer into a loop).
-void play(Signal& out, const Part& part, Instrument instrument, double bpm,
-          double gain, double start_seconds = 0.0, double legato = 0.9);
+void play(Signal& out, const Part& part, Instrument instrument, double bpm, double gain,
+          double start_seconds = 0.0, double legato = 0.9);
 
 }  // namespace soundgen

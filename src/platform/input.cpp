@@ -100,9 +100,11 @@ void Input::process(Engine& engine) {
         SceneObject* obj = pressed_;
         pressed_ = nullptr;
         if (!obj) continue;
+        // Where the finger came up is decided before the callbacks: one that removes the
+        // collider (or moves the object home) does not take back a tap made on it.
+        bool over = collider_contains(*obj, e.world);
         for_each_behaviour(*obj, [](Behaviour& b) { b.on_release(); });
-        if (obj->button && obj->button->enabled && obj->active() && collider_contains(*obj, e.world))
-            fire_button(engine, *obj);
+        if (obj->button && obj->button->enabled && obj->active() && over) fire_button(engine, *obj);
     }
 }
 

@@ -37,6 +37,7 @@ public:
     EmissionSettings settings;
     std::string material;  // resource path of the renderer's material
     Color color;           // the material's colour, filled in when the material is set
+    int order = 0;         // sorting order of the particles when the object draws nothing else
 
     void play();
     void stop();  // stops emitting; live particles fade out

@@ -43,6 +43,12 @@ bool parse_ease(const std::string& s, Ease& out) {
 
 namespace {
 
+// The surviving root an object hangs from, or null.
+const SceneObject* surviving_root(const SceneObject* o) {
+    while (o->parent()) o = o->parent();
+    return o->survives() ? o : nullptr;
+}
+
 // Everything below throws ContentError("FILE: object 'PATH': ...") through `fail`.
 class Builder {
 public:
@@ -107,11 +113,13 @@ public:
         SceneObject* o = obj.get();
         out_.objects.push_back(std::move(obj));
         o->set_active(get<bool>(j, "active", true, where));
-        if (j.contains("position")) o->set_local_position(vec(j["position"], where, "position", 0));
-        if (j.contains("rotation")) o->set_local_rotation(vec(j["rotation"], where, "rotation", 0));
-        if (j.contains("scale")) o->set_local_scale(vec(j["scale"], where, "scale", 1));
-        if (get<bool>(j, "survive", false, where)) survive_.push_back(o);
+        // The file's transform is local to the parent: hang the object first (set_parent keeps
+        // the world transform), then set all three.
         if (parent) o->set_parent(parent);
+        o->set_local_position(j.contains("position") ? vec(j["position"], where, "position", 0) : Vec3{});
+        o->set_local_rotation(j.contains("rotation") ? vec(j["rotation"], where, "rotation", 0) : Vec3{});
+        o->set_local_scale(j.contains("scale") ? vec(j["scale"], where, "scale", 1) : Vec3{1, 1, 1});
+        if (get<bool>(j, "survive", false, where)) survive_.push_back(o);
 
         if (j.contains("sprite")) {
             const json& s = j["sprite"];
@@ -182,7 +190,7 @@ public:
             const json& s = j["particles"];
             check_keys(s, where + " particles",
                        {"material", "rate", "burst", "lifetime", "speed", "size", "spread", "direction", "gravity",
-                        "duration", "loop", "play_on_start", "shape_radius"});
+                        "duration", "loop", "play_on_start", "shape_radius", "order"});
             ParticleSystem p;
             EmissionSettings& e = p.settings;
             p.material = get<std::string>(s, "material", "", where);
@@ -209,6 +217,7 @@ public:
             e.duration = get<float>(s, "duration", e.duration, where);
             e.loop = get<bool>(s, "loop", e.loop, where);
             e.shape_radius = get<float>(s, "shape_radius", e.shape_radius, where);
+            p.order = get<int>(s, "order", 0, where);
             o->particles = p;
             if (get<bool>(s, "play_on_start", false, where)) out_.play_particles.push_back(o);
         }
@@ -247,7 +256,7 @@ public:
         for (const auto& o : out_.objects)
             if (o->name() == name) return o.get();
         for (const auto& o : engine_.objects())
-            if (o->survives() && o->name() == name) return o.get();
+            if (o->name() == name && surviving_root(o.get())) return o.get();
         return nullptr;
     }
 
@@ -300,7 +309,7 @@ public:
         if (!list.is_array()) fail("", "\"tweens\" expects an array");
         for (const json& t : list) {
             std::string where = "tween '" + get<std::string>(t, "id", "", "tween") + "'";
-            check_keys(t, where, {"id", "target", "property", "to", "duration", "ease", "loops", "loop_type", "paused"});
+            check_keys(t, where, {"id", "target", "property", "to", "duration", "ease", "loops", "loop_type", "paused", "spin"});
             SceneTweenSpec spec;
             spec.id = get<std::string>(t, "id", "", where);
             if (spec.id.empty()) fail(where, "a scene tween needs an id");
@@ -319,11 +328,16 @@ public:
             if (lt != "Restart" && lt != "Yoyo") fail(where, "loop_type must be Restart or Yoyo");
             spec.loop_type = lt == "Yoyo" ? Loop::Yoyo : Loop::Restart;
             spec.paused = get<bool>(t, "paused", false, where);
-            out_.tweens.push_back(spec);
+            spec.spin = get<bool>(t, "spin", false, where);
+            // A survivor standing for one of this scene's objects got the scene's tweens when
+            // it was first loaded; making them again would double them.
+            const SceneObject* root = surviving_root(spec.target);
+            if (!root || !stood_for_.count(root->name())) out_.tweens.push_back(spec);
         }
     }
 
     std::vector<SceneObject*> survive_;
+    std::set<std::string> stood_for_;  // names of this scene's objects that survivors stand for
     std::vector<Behaviour*> behaviours_;
 
 private:
@@ -374,8 +388,10 @@ StagedScene SceneLoader::load(const std::string& name) {
     for (const json& o : doc["objects"]) {
         // A surviving object stands for the scene's own copy: no doubles.
         if (o.is_object() && o.contains("name") && o["name"].is_string() &&
-            surviving.count(o["name"].get<std::string>()))
+            surviving.count(o["name"].get<std::string>())) {
+            b.stood_for_.insert(o["name"].get<std::string>());
             continue;
+        }
         b.build(o, nullptr, "");
     }
     b.finish();
@@ -398,6 +414,7 @@ void SceneLoader::commit(StagedScene staged) {
     for (const auto& t : staged.tweens) {
         TweenHandle h = engine_.tweens().create(*t.target, t.property, t.to, t.duration);
         h.ease(t.ease).loops(t.loops, t.loop_type).id(t.id).paused(t.paused);
+        if (t.spin) h.spin();
     }
     for (SceneObject* o : staged.play_audio) o->audio->play();
     for (SceneObject* o : staged.play_particles) o->particles->play();

@@ -22,6 +22,7 @@ struct SceneTweenSpec {
     int loops = 1;
     Loop loop_type = Loop::Restart;
     bool paused = false;
+    bool spin = false;
 };
 
 struct StagedScene {

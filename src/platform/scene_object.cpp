@@ -29,7 +29,15 @@ Affine SceneObject::world_matrix() const {
 Vec3 SceneObject::position() const { return parent_ ? parent_->world_matrix().apply(local_pos_) : local_pos_; }
 
 void SceneObject::set_position(Vec3 world) {
-    local_pos_ = parent_ ? parent_->world_matrix().inverse().apply(world) : world;
+    local_pos_ = parent_ ? parent_->inverse_transform_point(world) : world;
+}
+
+Vec3 SceneObject::inverse_transform_point(Vec3 world) const {
+    // Undo the parents first, then this object's translation, rotation and scale.
+    Vec3 p = parent_ ? parent_->inverse_transform_point(world) : world;
+    p = Quat::from_euler(local_rot_).conjugate().rotate(p - local_pos_);
+    auto div = [](float a, float s) { return s == 0 ? 0.0f : a / s; };
+    return {div(p.x, local_scale_.x), div(p.y, local_scale_.y), div(p.z, local_scale_.z)};
 }
 
 Quat SceneObject::world_quat() const {
@@ -134,6 +142,7 @@ int SceneObject::sorting_order() const {
     if (sprite) return sprite->order;
     if (image) return image->order;
     if (label) return label->order;
+    if (particles) return particles->order;
     if (collider) return collider->order;
     return 0;
 }

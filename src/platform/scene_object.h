@@ -41,6 +41,9 @@ public:
     Affine world_matrix() const;
     Vec3 position() const;  // world
     void set_position(Vec3 world);
+    // A world point in this object's local space. A zero scale on one axis (a 2D scale tween
+    // sets z to 0) loses that axis only, where inverting the world matrix would lose them all.
+    Vec3 inverse_transform_point(Vec3 world) const;
     Vec3 rotation() const;  // world Euler degrees
     void set_rotation(Vec3 world_euler);
     Quat world_quat() const;

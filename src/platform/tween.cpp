@@ -64,6 +64,11 @@ TweenHandle& TweenHandle::paused(bool p) {
     return *this;
 }
 
+TweenHandle& TweenHandle::spin() {
+    if (t_) t_->delta = t_->to - t_->from;
+    return *this;
+}
+
 namespace {
 bool is_rotation(TweenProperty p) { return p == TweenProperty::Rotation || p == TweenProperty::LocalRotation; }
 }  // namespace

@@ -57,6 +57,8 @@ public:
     TweenHandle& loops(int count, Loop type = Loop::Restart);
     TweenHandle& id(std::string_view id);
     TweenHandle& paused(bool p);
+    // A rotation that turns the whole way to its end angle (a full spin to -360) instead of the short way.
+    TweenHandle& spin();
     Tween* get() const { return t_; }
 
 private:

@@ -9,7 +9,7 @@ namespace {
 using test::TestGame;
 
 class AudioScene : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g->load_scene_now("audio"); }
     AudioSource& source(const char* name) { return g->get(name).audio_source(); }
     TestGame g;

@@ -11,7 +11,7 @@ namespace {
 using test::TestGame;
 
 class HouseAdsTest : public ::testing::Test {
-protected:
+  protected:
     HouseAds& ads() { return dynamic_cast<HouseAds&>(g->ads()); }
     // Runs to game time t (whole frames), then asks for an interstitial.
     bool ask_at(double t) {
@@ -48,7 +48,7 @@ TEST_F(HouseAdsTest, GoesByItselfAfterFiveSeconds) {
 
 TEST_F(HouseAdsTest, WhileShownItTakesEveryPressAndOnlyTheCloseButtonClosesIt) {
     class Counter : public Behaviour {
-    public:
+      public:
         int presses = 0;
         void on_press() override { ++presses; }
     };

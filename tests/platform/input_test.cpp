@@ -13,7 +13,7 @@ namespace {
 using test::TestGame;
 
 class Touches : public Behaviour {
-public:
+  public:
     int presses = 0, drags = 0, releases = 0;
     Vec2 last_drag;
     void on_press() override { ++presses; }
@@ -26,7 +26,7 @@ public:
 
 // A tap-button receiver.
 class Clicker : public Behaviour {
-public:
+  public:
     int clicks = 0;
     void click() { ++clicks; }
 };
@@ -34,7 +34,7 @@ public:
 // Removes itself and its object's collider when released, then carries on. It is gone after
 // that frame, so it reports to the test through a pointer.
 class SelfRemover : public Behaviour {
-public:
+  public:
     struct Report {
         bool finished_release = false, collider_seen_after = false;
     };

@@ -26,7 +26,7 @@ Host& host(TestGame& g, const std::string& name = "Host") {
 
 // Writes every callback it gets, with the object's x as that phase sees it.
 class Recorder : public Behaviour {
-public:
+  public:
     Log* log = nullptr;
     std::string tag;
     bool load_on_update = false;
@@ -82,11 +82,14 @@ TEST(FrameOrder, PointerThenStartThenUpdateThenTweensThenRoutinesThenEndOfFrame)
 
     g.frame();
     const Log want = {
-        "A press",      "A drag", "A release",  // 1 pointer
-        "B start",                              // 2 start
-        "A update x=0", "B update x=0",         // 3 update sees the tweens of the frame before
-        "routine x=1 audio=0",                  // 4 tweens advanced; 5 routine; clocks not yet run
-        "removed, still listed: 1",             // a removal waits for the end of the frame
+        "A press",  // 1 pointer: press, drag, release
+        "A drag",
+        "A release",
+        "B start",       // 2 start
+        "A update x=0",  // 3 update sees the tweens of the frame before
+        "B update x=0",
+        "routine x=1 audio=0",       // 4 tweens advanced, 5 routine resumed; clocks not yet run
+        "removed, still listed: 1",  // a removal waits for the end of the frame
     };
     EXPECT_EQ(log, want);
     // 6 end of frame: removal done, clocks run, and the scene asked for in update is in.
@@ -124,7 +127,8 @@ TEST_P(LongRun, TweenOfDFinishedAfterWaitOfDForTenMinutes) {
         double d;
         Ease ease;
     };
-    const Case cases[] = {{0.3, Ease::OutBack}, {0.25, Ease::OutBounce}, {1.0 / 7, Ease::OutQuad}, {0.5, Ease::Linear}};
+    const Case cases[] = {
+        {0.3, Ease::OutBack}, {0.25, Ease::OutBounce}, {1.0 / 7, Ease::OutQuad}, {0.5, Ease::Linear}};
     TestGame g;
     std::vector<CycleStats> stats(std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -246,9 +250,9 @@ TEST(Routines, AwaitingAHelperGoesOnTheFrameItFinishes) {
     host(g).start_routine("outer", outer(&log, &g.engine()));
     EXPECT_EQ(log, (Log{"outer in", "helper in t=0"}));
     g.run(2);
-    const Log want = {"outer in",           "helper in t=0",     "helper out t=0.5", "outer on t=0.5",
-                      "instant",            "after instant t=0.5", "helper in t=0.5",  "helper out t=0.75",
-                      "nested out",         "outer on t=0.75",   "caught spilt the glitter"};
+    const Log want = {"outer in",   "helper in t=0",       "helper out t=0.5",        "outer on t=0.5",
+                      "instant",    "after instant t=0.5", "helper in t=0.5",         "helper out t=0.75",
+                      "nested out", "outer on t=0.75",     "caught spilt the glitter"};
     EXPECT_EQ(log, want);
     EXPECT_EQ(g->routines().running(), 0u);
 }
@@ -256,10 +260,11 @@ TEST(Routines, AwaitingAHelperGoesOnTheFrameItFinishes) {
 TEST(Routines, AnErrorIsNotSwallowed) {
     TestGame g;
     Host& h = host(g);
-    EXPECT_THROW(h.start_routine("now", []() -> Routine {
-        throw std::runtime_error("at once");
-        co_return;
-    }()),
+    EXPECT_THROW(h.start_routine("now",
+                                 []() -> Routine {
+                                     throw std::runtime_error("at once");
+                                     co_return;
+                                 }()),
                  std::runtime_error);
     h.start_routine("later", failing_helper());
     g.run(0.1 - 1.0 / 60);

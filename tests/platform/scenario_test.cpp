@@ -54,18 +54,21 @@ TEST(Scenario, RunErrorsNameTheLine) {
         double at;  // game time when it failed
     };
     const Case cases[] = {
-        {"wait 0.5\nexpect Bob local -1 -1.5\nexpect Bob local 0 0\n", "t.scenario:3: expected Bob local x 0, got -1",
-         0.5},
+        {"wait 0.5\nexpect Bob local -1 -1.5\nexpect Bob local 0 0\n",
+         "t.scenario:3: expected Bob local x 0, got -1", 0.5},
         {"expect scene demo\nexpect scene Title\n", "t.scenario:2: expected scene 'Title', got 'demo'", 0},
-        {"wait 0.25\nuntil scene Title 1\n", "t.scenario:2: timed out after 1 s waiting for scene 'Title'", 1.25},
-        {"until stopped Bob 0.5\n", "t.scenario:1: timed out after 0.5 s waiting for 'Bob' to stop moving", 0.5},
+        {"wait 0.25\nuntil scene Title 1\n", "t.scenario:2: timed out after 1 s waiting for scene 'Title'",
+         1.25},
+        {"until stopped Bob 0.5\n", "t.scenario:1: timed out after 0.5 s waiting for 'Bob' to stop moving",
+         0.5},
         {"\nexpect Nobody active 1\n", "t.scenario:2: no object named 'Nobody'", 0},
         {"tap Nobody\n", "t.scenario:1: no active object named 'Nobody' in scene 'demo'", 0},
         {"tap Bob\n", "t.scenario:1: object 'Bob' has no collider", 0},
         {"wait soon\n", "t.scenario:1: 'soon' is not a number", 0},
         {"expect Chime playing yes\n", "t.scenario:1: Chime playing expects 0 or 1", 0},
         {"expect Bob colour red\n", "t.scenario:1: unknown property 'colour'", 0},
-        {"expect Music alpha 1\n", "t.scenario:1: content error: scene 'demo': object 'Music' has no UI image", 0},
+        {"expect Music alpha 1\n",
+         "t.scenario:1: content error: scene 'demo': object 'Music' has no UI image", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -78,7 +81,8 @@ TEST(Scenario, RunErrorsNameTheLine) {
 
 TEST(Scenario, APassingScenarioRunsToItsEnd) {
     double time = -1;
-    EXPECT_EQ(run("expect Pin position 0 3\nuntil stopped Slide\nexpect Slide local 2 -4\nwait 1\n", &time), "");
+    EXPECT_EQ(run("expect Pin position 0 3\nuntil stopped Slide\nexpect Slide local 2 -4\nwait 1\n", &time),
+              "");
     EXPECT_NEAR(time, 1.5, 1e-9);
 }
 

@@ -12,7 +12,7 @@ namespace {
 using test::TestGame;
 
 class Holder : public Behaviour {
-public:
+  public:
     SceneObject* target = nullptr;
     std::vector<SceneObject*> others;
     float speed = 0;
@@ -21,7 +21,7 @@ public:
 
 // Counts its starts and the frames its routine has seen.
 class Ticker : public Behaviour {
-public:
+  public:
     int starts = 0;
     int* ticks = nullptr;
     void start() override {
@@ -42,7 +42,7 @@ struct Counted {
 };
 
 class Waiter : public Behaviour {
-public:
+  public:
     int* destroyed = nullptr;
     void start() override { start_routine("wait", sit(destroyed)); }
     static Routine sit(int* destroyed) {
@@ -84,7 +84,9 @@ TEST(SceneLoad, EndsTheOldSceneKeepsSurvivorsAndNeverDoublesThem) {
     g.attach<Waiter>(g->get("Local"), "Waiter").destroyed = &destroyed;
     g.run(0.25);
     ASSERT_FLOAT_EQ(keeper->local_position().x, 0.25f);
-    ASSERT_EQ(g->tweens().size(), 3u);
+    ASSERT_EQ(g->tweens().size(), 4u);
+    const int ticks_before = ticks;
+    const auto frame_before = g->frame();
 
     g->load_scene("load_b");
     g.frame();
@@ -96,8 +98,9 @@ TEST(SceneLoad, EndsTheOldSceneKeepsSurvivorsAndNeverDoublesThem) {
     EXPECT_EQ(&g->get("Keeper"), keeper) << "the survivor stands for load_b's own Keeper";
     EXPECT_EQ(count_named(g.engine(), "Keeper"), 1);
     EXPECT_EQ(keeper->child_count(), 1);
-    EXPECT_EQ(g->tweens().size(), 1u);
+    EXPECT_EQ(g->tweens().size(), 2u);
     EXPECT_EQ(tweens_with_id(g.engine(), "keeper_sway"), 1);
+    EXPECT_EQ(tweens_with_id(g.engine(), "hat_tilt"), 1);
 
     g->load_scene("load_a");
     g.run(1.5 - g->time());
@@ -106,11 +109,16 @@ TEST(SceneLoad, EndsTheOldSceneKeepsSurvivorsAndNeverDoublesThem) {
     EXPECT_EQ(count_named(g.engine(), "Keeper"), 1);
     EXPECT_EQ(count_named(g.engine(), "Keeper_Hat"), 1);
     EXPECT_EQ(count_named(g.engine(), "Local"), 1);
-    EXPECT_EQ(tweens_with_id(g.engine(), "keeper_sway"), 1) << "the survivor's scene tween is not made again";
+    EXPECT_EQ(tweens_with_id(g.engine(), "keeper_sway"), 1)
+        << "the survivor's scene tweens are not made again";
+    EXPECT_EQ(tweens_with_id(g.engine(), "hat_tilt"), 1) << "nor those of its children";
     EXPECT_EQ(tweens_with_id(g.engine(), "local_slide"), 1);
-    EXPECT_NEAR(keeper->local_position().x, 0.5f, 1e-4) << "still on the sway's first timeline, on its way back";
+    EXPECT_NEAR(keeper->local_position().x, 0.5f, 1e-4)
+        << "still on the sway's first timeline, on its way back";
+    EXPECT_NEAR(keeper->child(0).local_rotation().z, 20, 1e-3) << "and the hat on the tilt's, at its top";
     EXPECT_EQ(ticker.starts, 1);
-    EXPECT_EQ(ticks, static_cast<int>(g->frame()));
+    EXPECT_EQ(ticks - ticks_before, static_cast<int>(g->frame() - frame_before))
+        << "one tick a frame throughout";
 }
 
 TEST(SceneLoad, AMissingSceneIsAWarningAndTheCurrentSceneStays) {
@@ -143,11 +151,13 @@ TEST(SceneLoad, ABrokenSceneFileNamesTheFileAndWhere) {
     const Case cases[] = {
         {"broken_json", {"scenes/broken_json.json", "line 4"}},
         {"broken_key", {"scenes/broken_key.json", "object 'Parent/Kid'", "unknown key 'colour'"}},
-        {"broken_behaviour", {"scenes/broken_behaviour.json", "object 'Worker'", "unknown behaviour type 'No_Such_Script'"}},
+        {"broken_behaviour",
+         {"scenes/broken_behaviour.json", "object 'Worker'", "unknown behaviour type 'No_Such_Script'"}},
         {"broken_field", {"scenes/broken_field.json", "object 'Holder'", "unknown field 'speeed'"}},
         {"broken_field_value", {"scenes/broken_field_value.json", "object 'Holder'", "'target'", "'Nobody'"}},
         {"broken_message", {"scenes/broken_message.json", "object 'Go'", "'go_btn'"}},
-        {"broken_sprite", {"scenes/broken_sprite.json", "object 'Shelf/Jar'", "missing sprite 'test/no_such_jar'"}},
+        {"broken_sprite",
+         {"scenes/broken_sprite.json", "object 'Shelf/Jar'", "missing sprite 'test/no_such_jar'"}},
         {"broken_sound", {"scenes/broken_sound.json", "object 'Radio'", "'no_such_clip'"}},
         {"no_such_scene", {"no_such_scene"}},
     };
@@ -160,11 +170,25 @@ TEST(SceneLoad, ABrokenSceneFileNamesTheFileAndWhere) {
             g->load_scene_now(c.scene);
             ADD_FAILURE() << "expected a content error";
         } catch (const ContentError& e) {
-            for (const auto& s : c.says) EXPECT_NE(std::string(e.what()).find(s), std::string::npos) << e.what();
+            for (const auto& s : c.says)
+                EXPECT_NE(std::string(e.what()).find(s), std::string::npos) << e.what();
         }
         EXPECT_EQ(g->scene_name(), "load_b") << "a broken file changes nothing";
         EXPECT_EQ(g->objects().size(), objects);
     }
+}
+
+TEST(SceneLoad, AChildsTransformInTheFileIsLocalToItsParent) {
+    TestGame g;
+    g->load_scene_now("demo");
+    SceneObject& pin = g->get("Pin");  // (1, 0) on a board at (0, 1), turned 90 and scaled 2
+    EXPECT_EQ(pin.local_position(), (Vec3{1, 0, 0}));
+    EXPECT_EQ(pin.local_rotation(), (Vec3{}));
+    EXPECT_EQ(pin.local_scale(), (Vec3{1, 1, 1}));
+    EXPECT_NEAR(pin.position().x, 0, 1e-5);
+    EXPECT_NEAR(pin.position().y, 3, 1e-5);
+    EXPECT_NEAR(pin.rotation().z, 90, 1e-3);
+    EXPECT_NEAR(pin.lossy_scale().x, 2, 1e-6);
 }
 
 TEST(SceneLoad, FieldsNameObjectsInactiveOnesAndSurvivorsToo) {

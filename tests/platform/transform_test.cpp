@@ -12,7 +12,8 @@ namespace {
 using test::TestGame;
 
 ::testing::AssertionResult near(Vec3 got, Vec3 want, float tol = 1e-4f) {
-    if (std::fabs(got.x - want.x) <= tol && std::fabs(got.y - want.y) <= tol && std::fabs(got.z - want.z) <= tol)
+    if (std::fabs(got.x - want.x) <= tol && std::fabs(got.y - want.y) <= tol &&
+        std::fabs(got.z - want.z) <= tol)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "got (" << got.x << ", " << got.y << ", " << got.z << "), want ("
                                          << want.x << ", " << want.y << ", " << want.z << ")";
@@ -23,8 +24,8 @@ using test::TestGame;
     if (std::fabs(shortest_delta(got.x, want.x)) <= tol && std::fabs(shortest_delta(got.y, want.y)) <= tol &&
         std::fabs(shortest_delta(got.z, want.z)) <= tol)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got angles (" << got.x << ", " << got.y << ", " << got.z << "), want ("
-                                         << want.x << ", " << want.y << ", " << want.z << ")";
+    return ::testing::AssertionFailure() << "got angles (" << got.x << ", " << got.y << ", " << got.z
+                                         << "), want (" << want.x << ", " << want.y << ", " << want.z << ")";
 }
 
 SceneObject& make(TestGame& g, const std::string& name, Vec3 pos, Vec3 rot = {}, Vec3 scale = {1, 1, 1},
@@ -57,7 +58,8 @@ TEST(Transforms, WorldFromLocalThroughNestedParents) {
     SceneObject& tilt = make(g, "Tilt", {}, {35, 0, 0});
     SceneObject& hand = make(g, "Hand", {0, 1}, {0, 0, -18.36f}, {1, 1, 1}, &tilt);
     EXPECT_TRUE(same_angles(hand.rotation(), {35, 0, -18.36f}));
-    EXPECT_TRUE(near(hand.position(), {0, std::cos(35 * 3.14159265f / 180), std::sin(35 * 3.14159265f / 180)}));
+    EXPECT_TRUE(
+        near(hand.position(), {0, std::cos(35 * 3.14159265f / 180), std::sin(35 * 3.14159265f / 180)}));
 }
 
 TEST(Transforms, WorldSettersRoundTripUnderNestedParents) {

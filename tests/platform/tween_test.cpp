@@ -17,14 +17,23 @@ TEST(Eases, KnownValues) {
     };
     // OutBack and InBack overshoot with s = 1.70158; OutBounce is the four-arc bounce.
     const Case cases[] = {
-        {Ease::Linear, 0.3f, 0.3f},           {Ease::OutQuad, 0.5f, 0.75f},        {Ease::OutQuad, 0.25f, 0.4375f},
-        {Ease::OutBack, 0.5f, 1.0876975f},    {Ease::OutBack, 0.25f, 0.8174097f},  {Ease::OutBack, 0.8f, 1.0464506f},
-        {Ease::InBack, 0.5f, -0.0876975f},    {Ease::InBack, 0.25f, -0.0641365f},  {Ease::InBack, 0.9f, 0.5911720f},
-        {Ease::OutBounce, 0.2f, 0.3025f},     {Ease::OutBounce, 0.5f, 0.765625f},  {Ease::OutBounce, 0.8f, 0.94f},
+        {Ease::Linear, 0.3f, 0.3f},
+        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::OutQuad, 0.25f, 0.4375f},
+        {Ease::OutBack, 0.5f, 1.0876975f},
+        {Ease::OutBack, 0.25f, 0.8174097f},
+        {Ease::OutBack, 0.8f, 1.0464506f},
+        {Ease::InBack, 0.5f, -0.0876975f},
+        {Ease::InBack, 0.25f, -0.0641365f},
+        {Ease::InBack, 0.9f, 0.5911720f},
+        {Ease::OutBounce, 0.2f, 0.3025f},
+        {Ease::OutBounce, 0.5f, 0.765625f},
+        {Ease::OutBounce, 0.8f, 0.94f},
         {Ease::OutBounce, 0.95f, 0.98453125f},
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(apply_ease(c.ease, c.t), c.want, 1e-5) << "ease " << static_cast<int>(c.ease) << " t=" << c.t;
+        EXPECT_NEAR(apply_ease(c.ease, c.t), c.want, 1e-5)
+            << "ease " << static_cast<int>(c.ease) << " t=" << c.t;
     for (Ease e : {Ease::Linear, Ease::OutQuad, Ease::OutBack, Ease::InBack, Ease::OutBounce}) {
         EXPECT_NEAR(apply_ease(e, 0), 0, 1e-6) << static_cast<int>(e);
         EXPECT_NEAR(apply_ease(e, 1), 1, 1e-6) << static_cast<int>(e);
@@ -110,12 +119,12 @@ TEST(Tweens, RotationTakesTheShortWayOnEachAxis) {
     const Case cases[] = {
         {{350, 10, 0}, {10, 350, 180}, {360, 0, 90}},  // +20, -20, and 180 goes up
         {{0, 0, 270}, {0, 0, 0}, {0, 0, 315}},
-        {{90, 0, 0}, {-90, 0, 0}, {180, 0, 0}},       // a half turn either way: +180
-        {{0, 0, 0}, {0, 0, 720 + 30}, {0, 0, 15}},    // whole turns in the end value are dropped
+        {{90, 0, 0}, {-90, 0, 0}, {180, 0, 0}},     // a half turn either way: +180
+        {{0, 0, 0}, {0, 0, 720 + 30}, {0, 0, 15}},  // whole turns in the end value are dropped
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.from.x << "," << c.from.y << "," << c.from.z << " -> " << c.to.x << ","
-                                        << c.to.y << "," << c.to.z);
+        SCOPED_TRACE(testing::Message() << c.from.x << "," << c.from.y << "," << c.from.z << " -> " << c.to.x
+                                        << "," << c.to.y << "," << c.to.z);
         TestGame g;
         SceneObject& o = g->spawn("O");
         o.set_local_rotation(c.from);
@@ -127,6 +136,16 @@ TEST(Tweens, RotationTakesTheShortWayOnEachAxis) {
         g.run(0.5);
         EXPECT_EQ(o.rotation(), c.to);
     }
+}
+
+TEST(Tweens, ASpinTurnsTheWholeWay) {
+    TestGame g;
+    SceneObject& o = g->spawn("O");
+    rotate(o, {0, 0, -360}, 1).ease(Ease::Linear).loops(-1).spin();
+    g.run(0.25);
+    EXPECT_NEAR(o.rotation().z, -90, 1e-3);
+    g.run(1.0);
+    EXPECT_NEAR(o.rotation().z, -90, 1e-3);  // the next turn
 }
 
 TEST(Tweens, DurationZeroSetsAtOnce) {
@@ -220,7 +239,8 @@ TEST(Tweens, APropertyTheObjectLacksNamesTheObject) {
         fade(o, 0, 1);
         FAIL() << "expected a content error";
     } catch (const ContentError& e) {
-        EXPECT_NE(std::string(e.what()).find("'Tray/Lid' has no sprite renderer"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("'Tray/Lid' has no sprite renderer"), std::string::npos)
+            << e.what();
     }
 }
 

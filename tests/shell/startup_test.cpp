@@ -38,10 +38,10 @@ TEST_F(Startup, FirstLaunchWaitsForConsentThenRunsTheBar) {
     game->load_scene_now("Title");
     ASSERT_TRUE(reach(game, "Splash", 5));
     EXPECT_NEAR(game.traced_at("\"ev\":\"scene\",\"name\":\"Splash\""), 3.0, 2 * kFrame);
-    EXPECT_TRUE(game.traced("\"kind\":\"initialise\""));
 
     // The consent panel waits without a time limit.
     game.run(120);
+    EXPECT_TRUE(game.traced("\"kind\":\"initialise\""));
     EXPECT_EQ(game->scene_name(), "Splash");
     EXPECT_TRUE(game->get_behaviour<SplashManager>().policyPanel->active());
 

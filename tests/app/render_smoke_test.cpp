@@ -1,0 +1,615 @@
+// The desktop player drawing offscreen: every scene of the game makes a real picture, and a
+// small fixture scene shows that sprites land where they should (mirrored, foreshortened,
+// faded, sorted), with particles, text, letterbox bars, adverts, pointer and sound.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "app/desktop/advert_renderer.h"
+#include "app/desktop/canvas.h"
+#include "app/desktop/desktop_driver.h"
+#include "app/desktop/svg_sprite.h"
+#include "app/runner/session.h"
+#include "platform/house_ads.h"
+
+namespace mk {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path fresh_dir(const std::string& what) {
+    static std::atomic<int> n{0};
+    fs::path dir = fs::path(testing::TempDir()) /
+                   ("mk_render_" + what + "_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+DesktopSettings offscreen(int w = 1080, int h = 1920) {
+    DesktopSettings s;
+    s.window.offscreen = true;
+    s.window.offscreen_w = w;
+    s.window.offscreen_h = h;
+    s.open_urls = false;
+    return s;
+}
+
+// One offscreen run of the game on the test content.
+struct Player {
+    explicit Player(const std::string& scene, DesktopSettings settings = offscreen(),
+                    std::vector<std::string> extra_content = {}) {
+        options.offscreen = true;
+        options.first_scene = scene;
+        options.content = std::move(extra_content);
+        options.content.push_back(MK_TEST_CONTENT);
+        session = std::make_unique<Session>(options, fresh_dir("data"), content_roots(options));
+        session->start();
+        driver = std::make_unique<DesktopDriver>(session->engine(), settings);
+    }
+    Engine& engine() { return session->engine(); }
+    void run(double seconds) {
+        Ticks end = engine().now() + to_ticks(seconds);
+        while (engine().now() < end) driver->frame();
+    }
+    // The game view as drawn now.
+    SurfacePtr picture() {
+        driver->draw();
+        return driver->window().read_pixels(driver->window().view().rect());
+    }
+    SceneObject& object(const std::string& name) { return engine().get(name); }
+
+    Options options;
+    std::unique_ptr<Session> session;
+    std::unique_ptr<DesktopDriver> driver;
+};
+
+struct Rgb {
+    int r, g, b;
+    friend bool operator<(Rgb a, Rgb b) { return std::tie(a.r, a.g, a.b) < std::tie(b.r, b.g, b.b); }
+};
+std::ostream& operator<<(std::ostream& os, Rgb c) {
+    return os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+// Pixels of an RGB24 surface (what the player reads back).
+Rgb at(const SDL_Surface* s, int x, int y) {
+    const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 3;
+    return {p[0], p[1], p[2]};
+}
+bool near(Rgb a, Rgb b, int tolerance = 10) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+const GameView kView = GameView::fit(1080, 1920);
+SDL_Point pixel_of(float wx, float wy) {
+    SDL_FPoint p = kView.to_pixels(Vec3{wx, wy, 0});
+    return {static_cast<int>(p.x), static_cast<int>(p.y)};
+}
+Rgb world_at(const SDL_Surface* s, float wx, float wy) {
+    SDL_Point p = pixel_of(wx, wy);
+    return at(s, p.x, p.y);
+}
+
+constexpr Rgb kRed{255, 0, 0}, kBlue{0, 0, 255}, kGreen{0, 255, 0}, kYellow{255, 255, 0}, kBlack{0, 0, 0};
+
+// --- every scene of the game draws a real picture ---------------------------------------------
+
+std::vector<std::string> scenes_to_draw() {
+    std::set<std::string> names{"render_test"};
+    for (const char* root : {MK_SOURCE_CONTENT, MK_BUILD_CONTENT}) {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(fs::path(root) / "scenes", ec))
+            if (entry.path().extension() == ".json") names.insert(entry.path().stem().string());
+    }
+    return {names.begin(), names.end()};
+}
+
+class RenderScenes : public testing::TestWithParam<std::string> {};
+
+TEST_P(RenderScenes, DrawsAPictureThatIsNotBlank) {
+    Player p(GetParam());
+    p.run(2.0);  // long enough for things to fly in
+    fs::path png = fresh_dir("shot") / (GetParam() + ".png");
+    std::string error;
+    ASSERT_TRUE(p.driver->screenshot(png.string(), error)) << error;
+
+    SurfacePtr loaded(IMG_Load(png.string().c_str()));
+    ASSERT_TRUE(loaded) << IMG_GetError();
+    SurfacePtr rgb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB24, 0));
+    ASSERT_EQ(rgb->w, 1080);
+    ASSERT_EQ(rgb->h, 1920);
+    std::map<Rgb, int> colours;
+    int samples = 0;
+    for (int y = 0; y < rgb->h; y += 4)
+        for (int x = 0; x < rgb->w; x += 4, ++samples) ++colours[at(rgb.get(), x, y)];
+    int most = 0;
+    for (const auto& [c, n] : colours) most = std::max(most, n);
+    EXPECT_GE(colours.size(), 32u) << "scene '" << GetParam() << "' draws almost nothing";
+    EXPECT_LT(most, samples * 9 / 10) << "scene '" << GetParam() << "' is nearly one flat colour";
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, RenderScenes, testing::ValuesIn(scenes_to_draw()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+// --- the fixture scene ------------------------------------------------------------------------
+
+TEST(RenderFixture, SpritesAreMirroredRotatedFadedAndSorted) {
+    Player p("render_test");
+    p.run(0.5);
+    SurfacePtr s = p.picture();
+    struct Probe {
+        const char* what;
+        float x, y;
+        Rgb want;
+    };
+    const Probe probes[] = {
+        {"unmirrored sprite: red on the left", 1.25f, 3.2f, kRed},
+        {"unmirrored sprite: blue on the right", 1.75f, 3.2f, kBlue},
+        {"mirrored sprite: blue on the left", -1.75f, 3.2f, kBlue},
+        {"mirrored sprite: red on the right", -1.25f, 3.2f, kRed},
+        {"door tilted 60 degrees: green still on top", -1.5f, 1.12f, kGreen},
+        {"door tilted 60 degrees: yellow below", -1.5f, 0.88f, kYellow},
+        {"door swung 120 degrees: flipped, yellow on top", 1.5f, 1.12f, kYellow},
+        {"door swung 120 degrees: green below", 1.5f, 0.88f, kGreen},
+        {"half-faded yellow over black", -1.5f, -1.2f, {128, 128, 0}},
+        {"black square around the faded one", -1.1f, -1.2f, kBlack},
+        {"higher sorting order in front although loaded first", 1.55f, -1.2f, kRed},
+        {"lower order shows where nothing covers it", 2.1f, -1.2f, kBlue},
+        {"UI image: red on the left", -0.15f, 4.4f, kRed},
+        {"UI image: blue on the right", 0.15f, 4.4f, kBlue},
+    };
+    for (const Probe& probe : probes)
+        EXPECT_PRED3(near, world_at(s.get(), probe.x, probe.y), probe.want, 10) << probe.what;
+}
+
+int rows_of_door(const SDL_Surface* s, float wx) {
+    SDL_Point p = pixel_of(wx, 0);
+    int rows = 0;
+    for (int y = 0; y < s->h; ++y) {
+        Rgb c = at(s, p.x, y);
+        if (near(c, kGreen, 40) || near(c, kYellow, 40)) ++rows;
+    }
+    return rows;
+}
+
+TEST(RenderFixture, RotationAboutXForeshortensTheSprite) {
+    Player p("render_test");
+    SceneObject& door = p.object("Door");
+    const float ppu = kView.pixels_per_unit();  // the door is one world unit tall
+    struct Case {
+        float angle;
+        float height;  // in world units, on screen
+    };
+    for (Case c : {Case{0, 1.0f}, Case{60, 0.5f}, Case{120, 0.5f}, Case{80, 0.1736f}, Case{90, 0}}) {
+        door.set_local_rotation({c.angle, 0, 0});
+        SurfacePtr s = p.picture();
+        EXPECT_NEAR(rows_of_door(s.get(), -1.5f), c.height * ppu, 3) << "rotated " << c.angle << " degrees about x";
+    }
+    // About y the width shrinks instead; the height stays.
+    door.set_local_rotation({0, 60, 0});
+    SurfacePtr s = p.picture();
+    EXPECT_NEAR(rows_of_door(s.get(), -1.5f), ppu, 3);
+    EXPECT_PRED3(near, world_at(s.get(), -1.5f - 0.2f, 1.25f), kGreen, 10);
+    EXPECT_FALSE(near(world_at(s.get(), -1.5f - 0.3f, 1.25f), kGreen, 40)) << "rotated about y: half as wide";
+}
+
+TEST(RenderFixture, ColourAlphaIsClampedAndMultiplies) {
+    Player p("render_test");
+    SceneObject& faded = p.object("Faded");
+    struct Case {
+        Color color;
+        Rgb want;
+    };
+    const Case cases[] = {
+        {{1, 1, 0, -1}, kBlack},          // below 0: invisible
+        {{1, 1, 0, 0}, kBlack},           //
+        {{1, 1, 0, 2.5f}, kYellow},       // above 1: opaque, not brighter
+        {{0.5f, 1, 1, 1}, {128, 255, 255}},  // the colour multiplies the white sprite
+        {{3, -1, 0.25f, 1}, {255, 0, 64}},   // channels clamp too
+    };
+    for (const Case& c : cases) {
+        faded.sprite->color = c.color;
+        SurfacePtr s = p.picture();
+        EXPECT_PRED3(near, world_at(s.get(), -1.5f, -1.2f), c.want, 3)
+            << "colour " << c.color.r << " " << c.color.g << " " << c.color.b << " " << c.color.a;
+    }
+}
+
+int magenta_pixels(const SDL_Surface* s) {
+    SDL_Point a = pixel_of(-1.4f, -2.6f), b = pixel_of(1.4f, -4.0f);
+    int n = 0;
+    for (int y = a.y; y < b.y; ++y)
+        for (int x = a.x; x < b.x; ++x) {
+            Rgb c = at(s, x, y);
+            if (c.r > 90 && c.b > 90 && c.g < 60) ++n;
+        }
+    return n;
+}
+
+TEST(RenderFixture, ParticlesAreTintedDotsThatFadeAway) {
+    Player p("render_test");
+    p.run(0.5);
+    SurfacePtr s = p.picture();
+    EXPECT_GT(magenta_pixels(s.get()), 2000) << "the sparkles should show in their material's colour";
+    p.object("Sparkles").particles->stop();
+    p.run(1.3);  // longer than any particle lives
+    s = p.picture();
+    EXPECT_EQ(magenta_pixels(s.get()), 0);
+}
+
+TEST(RenderFixture, LabelsAreDrawnInTheGameFont) {
+    if (!fs::exists(TextRenderer::kFontFile)) GTEST_SKIP() << "no font " << TextRenderer::kFontFile;
+    Player p("render_test");
+    SurfacePtr s = p.picture();
+    SDL_Point a = pixel_of(-2, -4.2f), b = pixel_of(2, -4.8f);
+    int fill = 0, outline = 0;
+    for (int y = a.y; y < b.y; ++y)
+        for (int x = a.x; x < b.x; ++x) {
+            Rgb c = at(s.get(), x, y);
+            if (near(c, {255, 255, 255}, 8)) ++fill;
+            if (near(c, {153, 26, 128}, 12)) ++outline;
+        }
+    EXPECT_GT(fill, 1500);
+    EXPECT_GT(outline, 1500);
+    // Switched off, the text goes.
+    p.object("Caption").label->enabled = false;
+    s = p.picture();
+    EXPECT_PRED3(near, world_at(s.get(), 0, -4.5f), world_at(s.get(), 2.6f, -4.5f), 12);
+}
+
+TEST(RenderFixture, BarsHideWhatLiesOutsideTheView) {
+    // A landscape output: the 9:16 view in the middle, black bars either side, and "Parked"
+    // (a red square at x = 6) would fall on the right-hand bar.
+    Player p("render_test", offscreen(1600, 900));
+    p.run(0.2);
+    p.driver->draw();
+    SurfacePtr out = p.driver->read_output();
+    GameView view = GameView::fit(1600, 900);
+    ASSERT_EQ(view.w, 506);
+    ASSERT_EQ(view.x, 547);
+    int lit_bars = 0, lit_view = 0;
+    for (int y = 0; y < out->h; y += 2)
+        for (int x = 0; x < out->w; x += 2) {
+            Rgb c = at(out.get(), x, y);
+            bool lit = c.r || c.g || c.b;
+            (view.contains(static_cast<float>(x), static_cast<float>(y)) ? lit_view : lit_bars) += lit;
+        }
+    EXPECT_EQ(lit_bars, 0);
+    EXPECT_GT(lit_view, view.w * view.h / 8);
+    // A screenshot is the view alone.
+    fs::path png = fresh_dir("bars") / "view.png";
+    std::string error;
+    ASSERT_TRUE(p.driver->screenshot(png.string(), error)) << error;
+    SurfacePtr loaded(IMG_Load(png.string().c_str()));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->w, 506);
+    EXPECT_EQ(loaded->h, 900);
+}
+
+TEST(RenderFixture, BrokenOrMissingSpritesAreContentErrorsNamingThem) {
+    fs::path root = fresh_dir("content");
+    fs::create_directories(root / "sprites" / "bad");
+    fs::create_directories(root / "scenes");
+    std::ofstream(root / "sprites" / "bad" / "no_size.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect/></svg>";
+    std::ofstream(root / "scenes" / "bad_sprite.json")
+        << R"({ "objects": [ { "name": "Odd", "sprite": { "sprite": "bad/no_size" } } ] })";
+    {
+        Player p("bad_sprite", offscreen(), {root.string()});
+        try {
+            p.driver->frame();
+            ADD_FAILURE() << "drew a sprite that has no size";
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find("bad/no_size"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find((root / "sprites" / "bad" / "no_size.svg").string()),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+    Player p("render_test");
+    p.object("Plain").sprite->sprite = "render/nope";
+    try {
+        p.driver->frame();
+        ADD_FAILURE() << "drew a sprite that does not exist";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("render/nope"), std::string::npos) << e.what();
+    }
+}
+
+// --- letterbox and SVG sizes ------------------------------------------------------------------
+
+TEST(RenderView, TheGameViewIsTheLargestCentredNineBySixteen) {
+    struct Case {
+        int w, h;
+        GameView want;
+    };
+    const Case cases[] = {
+        {1080, 1920, {0, 0, 1080, 1920}},  // exactly 9:16
+        {1920, 1080, {656, 0, 608, 1080}},  // landscape: bars left and right
+        {1000, 1000, {218, 0, 563, 1000}},
+        {540, 2000, {0, 520, 540, 960}},    // taller than 9:16: bars above and below
+        {0, 0, {0, 0, 0, 0}},               // minimised
+    };
+    for (const Case& c : cases) {
+        GameView v = GameView::fit(c.w, c.h);
+        EXPECT_EQ(std::tie(v.x, v.y, v.w, v.h), std::tie(c.want.x, c.want.y, c.want.w, c.want.h))
+            << c.w << "x" << c.h;
+    }
+    GameView v = GameView::fit(1920, 1080);
+    Vec2 centre = v.to_world(960, 540), corner = v.to_world(656, 0);
+    EXPECT_NEAR(centre.x, 0, 1e-3);
+    EXPECT_NEAR(centre.y, 0, 1e-3);
+    EXPECT_NEAR(corner.x, -Camera::kHalfWidth, 1e-3);
+    EXPECT_NEAR(corner.y, Camera::kHalfHeight, 1e-3);
+    SDL_FPoint back = v.to_pixels(Vec3{1.0f, -2.0f, 0});
+    Vec2 round_trip = v.to_world(back.x, back.y);
+    EXPECT_NEAR(round_trip.x, 1.0f, 1e-3);
+    EXPECT_NEAR(round_trip.y, -2.0f, 1e-3);
+}
+
+TEST(RenderView, SvgSizeComesFromTheViewBoxElseWidthAndHeight) {
+    struct Case {
+        const char* svg;
+        std::optional<SvgBox> want;
+    };
+    const Case cases[] = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-50 -25 100 50">)", SvgBox{-50, -25, 100, 50}},
+        {R"(<?xml version="1.0"?><svg width="300" viewBox='0,0,120,80' height="10">)", SvgBox{0, 0, 120, 80}},
+        {R"(<svg width="64px" height="32px">)", SvgBox{0, 0, 64, 32}},
+        {"<svg\n  viewBox=\"0 0 10 20\"\n>", SvgBox{0, 0, 10, 20}},
+        {R"(<svg data-viewBox="0 0 5 5" width="8" height="9">)", SvgBox{0, 0, 8, 9}},
+        {R"(<svg viewBox="0 0 0 10">)", std::nullopt},
+        {R"(<svg width="10">)", std::nullopt},
+        {R"(<svgx viewBox="0 0 1 1">)", std::nullopt},
+        {"not an svg at all", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        auto box = svg_box(c.svg);
+        ASSERT_EQ(box.has_value(), c.want.has_value()) << c.svg;
+        if (!box) continue;
+        EXPECT_EQ(std::tie(box->x, box->y, box->w, box->h), std::tie(c.want->x, c.want->y, c.want->w, c.want->h))
+            << c.svg;
+    }
+}
+
+// --- pointer ----------------------------------------------------------------------------------
+
+void push_mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+        e.motion.which = which;
+        e.motion.state = SDL_BUTTON_LMASK;
+    } else {
+        e.button.x = x;
+        e.button.y = y;
+        e.button.which = which;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    }
+    SDL_PushEvent(&e);
+}
+
+void push_finger(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 7;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    SDL_PushEvent(&e);
+}
+
+TEST(RenderPointer, MouseAndTouchAreOnePointerThroughTheLetterbox) {
+    Player p("render_test", offscreen(1600, 900));  // view: x 547..1053, 90 px per world unit
+    Input& in = p.engine().input();
+    auto expect_at = [&](Vec2 want, const char* what) {
+        EXPECT_NEAR(in.position().x, want.x, 0.02f) << what;
+        EXPECT_NEAR(in.position().y, want.y, 0.02f) << what;
+    };
+
+    push_mouse(SDL_MOUSEBUTTONDOWN, 800, 450);
+    p.driver->frame();
+    ASSERT_TRUE(in.down());
+    expect_at({0, 0}, "a press in the middle of the window is the middle of the world");
+    push_mouse(SDL_MOUSEBUTTONUP, 800, 450, SDL_TOUCH_MOUSEID);  // a touch seen again as a mouse
+    push_finger(SDL_FINGERDOWN, 3, 0.6f, 0.5f);                  // a second finger
+    p.driver->frame();
+    EXPECT_TRUE(in.down()) << "neither the emulated release nor a second finger lets go";
+    expect_at({0, 0}, "a second finger does not move the pointer");
+    push_mouse(SDL_MOUSEMOTION, 890, 360);
+    p.driver->frame();
+    expect_at({1, 1}, "a drag moves in world units");
+    push_mouse(SDL_MOUSEBUTTONUP, 890, 360);
+    push_finger(SDL_FINGERUP, 3, 0.6f, 0.5f);
+    p.driver->frame();
+    EXPECT_FALSE(in.down());
+
+    push_mouse(SDL_MOUSEBUTTONDOWN, 100, 450);
+    p.driver->frame();
+    EXPECT_FALSE(in.down()) << "a press on the black bars is not a press on the game";
+
+    push_finger(SDL_FINGERDOWN, 1, 0.5f, 0.25f);
+    p.driver->frame();
+    ASSERT_TRUE(in.down());
+    expect_at({0, 2.5f}, "the first finger is the pointer");
+    push_mouse(SDL_MOUSEBUTTONDOWN, 900, 800);  // the mouse while a finger holds the pointer
+    push_finger(SDL_FINGERMOTION, 1, 0.5f + 90.0f / 1600, 0.25f);
+    p.driver->frame();
+    expect_at({1, 2.5f}, "the finger keeps the pointer");
+    push_finger(SDL_FINGERUP, 1, 0.5f, 0.25f);
+    p.driver->frame();
+    EXPECT_FALSE(in.down());
+}
+
+// --- sound --------------------------------------------------------------------------------
+
+SceneObject& sound_object(Engine& engine, const std::string& name, const std::string& clip) {
+    SceneObject& o = engine.spawn(name);
+    o.audio = AudioSource{};
+    o.audio->clip = clip;
+    o.audio->loop = true;
+    o.audio->bind(&o);
+    return o;
+}
+
+TEST(RenderAudio, MixerChannelsFollowTheEngineSources) {
+    Player p("render_test");
+    const AudioMirror& mirror = p.driver->audio();
+    SceneObject& music = sound_object(p.engine(), "Music", "menu_music");
+    SceneObject& stir = sound_object(p.engine(), "Stir", "stir");
+    music.audio->play();
+    stir.audio->play();
+    p.driver->frame();
+    int ch = mirror.channel_of(music), stir_ch = mirror.channel_of(stir);
+    ASSERT_GE(ch, 0) << "the music should be on a channel";
+    ASSERT_GE(stir_ch, 0);
+    EXPECT_NE(ch, stir_ch);
+    EXPECT_TRUE(Mix_Playing(ch));
+
+    music.audio->pause();
+    p.driver->frame();
+    EXPECT_TRUE(Mix_Paused(ch));
+    music.audio->play();  // resumes where it stopped, on the same channel
+    music.audio->volume = 0.5f;
+    p.driver->frame();
+    EXPECT_EQ(mirror.channel_of(music), ch);
+    EXPECT_FALSE(Mix_Paused(ch));
+    EXPECT_EQ(Mix_Volume(ch, -1), MIX_MAX_VOLUME / 2);
+
+    music.audio->stop();
+    p.driver->frame();
+    EXPECT_FALSE(Mix_Playing(ch));
+    EXPECT_EQ(mirror.channel_of(music), -1);
+    music.audio->play();
+    p.driver->frame();
+    ch = mirror.channel_of(music);
+    ASSERT_GE(ch, 0);
+    EXPECT_TRUE(Mix_Playing(ch));
+
+    // A scene load: the surviving music plays on; the scene's own sound is halted.
+    music.mark_survive();
+    p.engine().load_scene_now("render_test");
+    p.driver->frame();
+    EXPECT_EQ(mirror.channel_of(music), ch);
+    EXPECT_TRUE(Mix_Playing(ch));
+    EXPECT_FALSE(Mix_Playing(stir_ch));
+}
+
+void push_window_event(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    SDL_PushEvent(&e);
+}
+
+TEST(RenderAudio, MinimisedTheGameStandsStillAndIsSilent) {
+    Player p("render_test");
+    SceneObject& music = sound_object(p.engine(), "Music", "menu_music");
+    SceneObject& stir = sound_object(p.engine(), "Stir", "stir");
+    music.audio->play();
+    stir.audio->play();
+    p.driver->frame();
+    stir.audio->pause();  // paused by the game itself
+    p.driver->frame();
+    int ch = p.driver->audio().channel_of(music), stir_ch = p.driver->audio().channel_of(stir);
+    ASSERT_GE(ch, 0);
+
+    push_window_event(SDL_WINDOWEVENT_MINIMIZED);
+    Ticks before = p.engine().now();
+    p.driver->frame();
+    p.driver->frame();
+    EXPECT_TRUE(p.driver->suspended());
+    EXPECT_EQ(p.engine().now(), before) << "no game time passes while minimised";
+    EXPECT_TRUE(Mix_Paused(ch));
+
+    push_window_event(SDL_WINDOWEVENT_RESTORED);
+    p.driver->frame();
+    EXPECT_FALSE(p.driver->suspended());
+    EXPECT_GT(p.engine().now(), before);
+    EXPECT_FALSE(Mix_Paused(ch));
+    EXPECT_TRUE(Mix_Paused(stir_ch)) << "what the game paused stays paused";
+}
+
+// --- adverts --------------------------------------------------------------------------------
+
+int count_near(const SDL_Surface* s, SDL_Point a, SDL_Point b, Rgb want, int tolerance) {
+    int n = 0;
+    for (int y = a.y; y < b.y; ++y)
+        for (int x = a.x; x < b.x; ++x) n += near(at(s, x, y), want, tolerance);
+    return n;
+}
+
+TEST(RenderAdverts, BannerAndInterstitialAreDrawnWithTheirMarkAndCloseButton) {
+    Player p("render_test");
+    SurfacePtr without = p.picture();
+    auto& ads = dynamic_cast<HouseAds&>(p.engine().ads());
+    ads.initialise();
+    ads.show_banner();
+    ads.update(to_ticks(HouseAds::kQuietStart + 1));
+    ads.show_interstitial();
+    ASSERT_TRUE(ads.interstitial_visible());
+    SurfacePtr s = p.picture();
+
+    const auto& box = HouseAds::kCloseButton;
+    float cx = (box.x_min + box.x_max) / 2, cy = (box.y_min + box.y_max) / 2;
+    Rgb ring = world_at(s.get(), box.x_max - 0.03f, cy);
+    EXPECT_PRED3(near, ring, (Rgb{70, 60, 90}), 6) << "the button's rim reaches the edge of its box";
+    EXPECT_PRED3(near, world_at(s.get(), cx + 0.3f, cy), (Rgb{255, 255, 255}), 6);
+    EXPECT_PRED3(near, world_at(s.get(), cx, cy), (Rgb{70, 60, 90}), 6) << "the X crosses in the middle";
+    EXPECT_FALSE(near(world_at(s.get(), box.x_max + 0.04f, cy), ring, 20)) << "nothing of it outside its box";
+    constexpr Rgb kMark{255, 214, 0};
+    EXPECT_GT(count_near(s.get(), pixel_of(-2.8f, 4.9f), pixel_of(-1.7f, 4.2f), kMark, 6), 3000) << "the Ad mark";
+    EXPECT_EQ(world_at(s.get(), 1.5f, 3.2f).b < 200, true) << "the advert covers the whole game";
+
+    ads.consume_press({cx, cy});
+    ASSERT_FALSE(ads.interstitial_visible());
+    s = p.picture();
+    EXPECT_PRED3(near, world_at(s.get(), 1.75f, 3.2f), kBlue, 10) << "the game shows again";
+    EXPECT_PRED3(near, world_at(s.get(), -2.7f, -4.9f), (Rgb{235, 203, 254}), 10) << "the banner strip";
+    EXPECT_GT(count_near(s.get(), pixel_of(2.1f, -4.1f), pixel_of(2.8f, -4.5f), kMark, 6), 500) << "its Ad mark";
+    EXPECT_PRED3(near, world_at(s.get(), 0, -4.0f), world_at(without.get(), 0, -4.0f), 0) << "the game above it";
+    EXPECT_FALSE(near(world_at(s.get(), 0, -4.2f), world_at(without.get(), 0, -4.2f), 20)) << "covered by the strip";
+}
+
+TEST(RenderAdverts, TheFiveCosmeticsAreFiveDrawings) {
+    Player p("render_test");
+    SDL_Renderer* r = p.driver->window().renderer();
+    std::set<std::vector<Uint8>> drawings;
+    for (int which = 0; which < AdvertRenderer::kCosmetics; ++which) {
+        Canvas canvas(r, kView);
+        canvas.rect(-3, 5, 3, -5, {255, 255, 255, 255});
+        AdvertRenderer::draw_cosmetic(canvas, which, 0, 0, 1.6f);
+        SurfacePtr s = p.driver->window().read_pixels(kView.rect());
+        std::set<Rgb> colours;
+        std::vector<Uint8> pixels;
+        for (int y = 0; y < s->h; y += 8)
+            for (int x = 0; x < s->w; x += 8) {
+                Rgb c = at(s.get(), x, y);
+                colours.insert(c);
+                pixels.insert(pixels.end(), {static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b)});
+            }
+        EXPECT_GE(colours.size(), 4u) << "cosmetic " << which;
+        drawings.insert(pixels);
+    }
+    EXPECT_EQ(drawings.size(), 5u);
+}
+
+}  // namespace
+}  // namespace mk

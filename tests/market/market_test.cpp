@@ -85,8 +85,9 @@ TEST_F(Market, TheSeventhBlushOnItemBringsNextAndTheSixthDoesNot) {
     game.run_until([&] { return script->blushon_count == 7; }, 2);
     double landed = game->time();
     EXPECT_NEAR(landed - tapped, 0.6, 1.5 / 60);
-    game.run_until([&] { return game->tweens().running_on(game->get("Next")); }, 2);
-    EXPECT_NEAR(game->time() - landed, 0.3, 1.5 / 60);
+    // "Next" starts to move 0.3 s after the landing (plus up to a frame); it shows a frame later.
+    game.run_until([&] { return game->get("Next").local_position().x != home.x; }, 2);
+    EXPECT_NEAR(game->time() - landed, 0.3 + 1.0 / 60, 1.5 / 60);
     game.run(0.4);
     EXPECT_FLOAT_EQ(game->get("Next").local_position().x, 2.45f);
     EXPECT_FLOAT_EQ(game->get("Next").local_position().y, 3.58f);

@@ -26,14 +26,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path fresh_dir(const std::string& what) {
-    static std::atomic<int> n{0};
-    fs::path dir = fs::path(testing::TempDir()) /
-                   ("mk_render_" + what + "_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
+// A folder of its own for one test, removed afterwards.
+struct TempDir {
+    explicit TempDir(const std::string& what) {
+        static std::atomic<int> n{0};
+        path = fs::path(testing::TempDir()) /
+               ("mk_render_" + what + "_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    fs::path path;
+};
 
 DesktopSettings offscreen(int w = 1080, int h = 1920) {
     DesktopSettings s;
@@ -52,7 +61,7 @@ struct Player {
         options.first_scene = scene;
         options.content = std::move(extra_content);
         options.content.push_back(MK_TEST_CONTENT);
-        session = std::make_unique<Session>(options, fresh_dir("data"), content_roots(options));
+        session = std::make_unique<Session>(options, data.path, content_roots(options));
         session->start();
         driver = std::make_unique<DesktopDriver>(session->engine(), settings);
     }
@@ -68,6 +77,7 @@ struct Player {
     }
     SceneObject& object(const std::string& name) { return engine().get(name); }
 
+    TempDir data{"data"};
     Options options;
     std::unique_ptr<Session> session;
     std::unique_ptr<DesktopDriver> driver;
@@ -87,7 +97,8 @@ Rgb at(const SDL_Surface* s, int x, int y) {
     return {p[0], p[1], p[2]};
 }
 bool near(Rgb a, Rgb b, int tolerance = 10) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 const GameView kView = GameView::fit(1080, 1920);
@@ -119,7 +130,8 @@ class RenderScenes : public testing::TestWithParam<std::string> {};
 TEST_P(RenderScenes, DrawsAPictureThatIsNotBlank) {
     Player p(GetParam());
     p.run(2.0);  // long enough for things to fly in
-    fs::path png = fresh_dir("shot") / (GetParam() + ".png");
+    TempDir dir("shot");
+    fs::path png = dir.path / (GetParam() + ".png");
     std::string error;
     ASSERT_TRUE(p.driver->screenshot(png.string(), error)) << error;
 
@@ -198,7 +210,8 @@ TEST(RenderFixture, RotationAboutXForeshortensTheSprite) {
     for (Case c : {Case{0, 1.0f}, Case{60, 0.5f}, Case{120, 0.5f}, Case{80, 0.1736f}, Case{90, 0}}) {
         door.set_local_rotation({c.angle, 0, 0});
         SurfacePtr s = p.picture();
-        EXPECT_NEAR(rows_of_door(s.get(), -1.5f), c.height * ppu, 3) << "rotated " << c.angle << " degrees about x";
+        EXPECT_NEAR(rows_of_door(s.get(), -1.5f), c.height * ppu, 3)
+            << "rotated " << c.angle << " degrees about x";
     }
     // About y the width shrinks instead; the height stays.
     door.set_local_rotation({0, 60, 0});
@@ -216,9 +229,9 @@ TEST(RenderFixture, ColourAlphaIsClampedAndMultiplies) {
         Rgb want;
     };
     const Case cases[] = {
-        {{1, 1, 0, -1}, kBlack},          // below 0: invisible
-        {{1, 1, 0, 0}, kBlack},           //
-        {{1, 1, 0, 2.5f}, kYellow},       // above 1: opaque, not brighter
+        {{1, 1, 0, -1}, kBlack},             // below 0: invisible
+        {{1, 1, 0, 0}, kBlack},              //
+        {{1, 1, 0, 2.5f}, kYellow},          // above 1: opaque, not brighter
         {{0.5f, 1, 1, 1}, {128, 255, 255}},  // the colour multiplies the white sprite
         {{3, -1, 0.25f, 1}, {255, 0, 64}},   // channels clamp too
     };
@@ -292,7 +305,8 @@ TEST(RenderFixture, BarsHideWhatLiesOutsideTheView) {
     EXPECT_EQ(lit_bars, 0);
     EXPECT_GT(lit_view, view.w * view.h / 8);
     // A screenshot is the view alone.
-    fs::path png = fresh_dir("bars") / "view.png";
+    TempDir dir("bars");
+    fs::path png = dir.path / "view.png";
     std::string error;
     ASSERT_TRUE(p.driver->screenshot(png.string(), error)) << error;
     SurfacePtr loaded(IMG_Load(png.string().c_str()));
@@ -302,10 +316,12 @@ TEST(RenderFixture, BarsHideWhatLiesOutsideTheView) {
 }
 
 TEST(RenderFixture, BrokenOrMissingSpritesAreContentErrorsNamingThem) {
-    fs::path root = fresh_dir("content");
+    TempDir content("content");
+    const fs::path& root = content.path;
     fs::create_directories(root / "sprites" / "bad");
     fs::create_directories(root / "scenes");
-    std::ofstream(root / "sprites" / "bad" / "no_size.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect/></svg>";
+    std::ofstream(root / "sprites" / "bad" / "no_size.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect/></svg>";
     std::ofstream(root / "scenes" / "bad_sprite.json")
         << R"({ "objects": [ { "name": "Odd", "sprite": { "sprite": "bad/no_size" } } ] })";
     {
@@ -338,11 +354,11 @@ TEST(RenderView, TheGameViewIsTheLargestCentredNineBySixteen) {
         GameView want;
     };
     const Case cases[] = {
-        {1080, 1920, {0, 0, 1080, 1920}},  // exactly 9:16
+        {1080, 1920, {0, 0, 1080, 1920}},   // exactly 9:16
         {1920, 1080, {656, 0, 608, 1080}},  // landscape: bars left and right
         {1000, 1000, {218, 0, 563, 1000}},
-        {540, 2000, {0, 520, 540, 960}},    // taller than 9:16: bars above and below
-        {0, 0, {0, 0, 0, 0}},               // minimised
+        {540, 2000, {0, 520, 540, 960}},  // taller than 9:16: bars above and below
+        {0, 0, {0, 0, 0, 0}},             // minimised
     };
     for (const Case& c : cases) {
         GameView v = GameView::fit(c.w, c.h);
@@ -381,7 +397,8 @@ TEST(RenderView, SvgSizeComesFromTheViewBoxElseWidthAndHeight) {
         auto box = svg_box(c.svg);
         ASSERT_EQ(box.has_value(), c.want.has_value()) << c.svg;
         if (!box) continue;
-        EXPECT_EQ(std::tie(box->x, box->y, box->w, box->h), std::tie(c.want->x, c.want->y, c.want->w, c.want->h))
+        EXPECT_EQ(std::tie(box->x, box->y, box->w, box->h),
+                  std::tie(c.want->x, c.want->y, c.want->w, c.want->h))
             << c.svg;
     }
 }
@@ -575,7 +592,8 @@ TEST(RenderAdverts, BannerAndInterstitialAreDrawnWithTheirMarkAndCloseButton) {
     EXPECT_PRED3(near, world_at(s.get(), cx, cy), (Rgb{70, 60, 90}), 6) << "the X crosses in the middle";
     EXPECT_FALSE(near(world_at(s.get(), box.x_max + 0.04f, cy), ring, 20)) << "nothing of it outside its box";
     constexpr Rgb kMark{255, 214, 0};
-    EXPECT_GT(count_near(s.get(), pixel_of(-2.8f, 4.9f), pixel_of(-1.7f, 4.2f), kMark, 6), 3000) << "the Ad mark";
+    EXPECT_GT(count_near(s.get(), pixel_of(-2.8f, 4.9f), pixel_of(-1.7f, 4.2f), kMark, 6), 3000)
+        << "the Ad mark";
     EXPECT_EQ(world_at(s.get(), 1.5f, 3.2f).b < 200, true) << "the advert covers the whole game";
 
     ads.consume_press({cx, cy});
@@ -583,9 +601,12 @@ TEST(RenderAdverts, BannerAndInterstitialAreDrawnWithTheirMarkAndCloseButton) {
     s = p.picture();
     EXPECT_PRED3(near, world_at(s.get(), 1.75f, 3.2f), kBlue, 10) << "the game shows again";
     EXPECT_PRED3(near, world_at(s.get(), -2.7f, -4.9f), (Rgb{235, 203, 254}), 10) << "the banner strip";
-    EXPECT_GT(count_near(s.get(), pixel_of(2.1f, -4.1f), pixel_of(2.8f, -4.5f), kMark, 6), 500) << "its Ad mark";
-    EXPECT_PRED3(near, world_at(s.get(), 0, -4.0f), world_at(without.get(), 0, -4.0f), 0) << "the game above it";
-    EXPECT_FALSE(near(world_at(s.get(), 0, -4.2f), world_at(without.get(), 0, -4.2f), 20)) << "covered by the strip";
+    EXPECT_GT(count_near(s.get(), pixel_of(2.1f, -4.1f), pixel_of(2.8f, -4.5f), kMark, 6), 500)
+        << "its Ad mark";
+    EXPECT_PRED3(near, world_at(s.get(), 0, -4.0f), world_at(without.get(), 0, -4.0f), 0)
+        << "the game above it";
+    EXPECT_FALSE(near(world_at(s.get(), 0, -4.2f), world_at(without.get(), 0, -4.2f), 20))
+        << "covered by the strip";
 }
 
 TEST(RenderAdverts, TheFiveCosmeticsAreFiveDrawings) {
@@ -603,7 +624,8 @@ TEST(RenderAdverts, TheFiveCosmeticsAreFiveDrawings) {
             for (int x = 0; x < s->w; x += 8) {
                 Rgb c = at(s.get(), x, y);
                 colours.insert(c);
-                pixels.insert(pixels.end(), {static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b)});
+                pixels.insert(pixels.end(),
+                              {static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b)});
             }
         EXPECT_GE(colours.size(), 4u) << "cosmetic " << which;
         drawings.insert(pixels);

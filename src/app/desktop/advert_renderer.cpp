@@ -65,14 +65,16 @@ void AdvertRenderer::interstitial(Canvas& canvas, int promotion) {
     // Sun rays and sparkles behind the drawing.
     for (int i = 0; i < 12; ++i) {
         float a = static_cast<float>(i) * 3.14159265f / 6.0f, b = a + 0.13f;
-        canvas.polygon({{0, 0.3f}, {6 * std::cos(a), 0.3f + 6 * std::sin(a)}, {6 * std::cos(b), 0.3f + 6 * std::sin(b)}},
-                       {255, 255, 255, 70});
+        canvas.polygon(
+            {{0, 0.3f}, {6 * std::cos(a), 0.3f + 6 * std::sin(a)}, {6 * std::cos(b), 0.3f + 6 * std::sin(b)}},
+            {255, 255, 255, 55});
     }
     canvas.circle(0, 0.3f, 2.0f, {255, 255, 255, 150});
-    const Vec2 sparkles[] = {{-2.2f, 2.2f}, {2.1f, 1.9f}, {-1.9f, -1.8f}, {2.2f, -1.4f}, {-0.9f, 3.9f}, {1.0f, -2.9f}};
+    const Vec2 sparkles[] = {{-2.2f, 2.2f}, {2.1f, 1.9f},  {-1.9f, -1.8f},
+                             {2.2f, -1.4f}, {-0.9f, 3.9f}, {1.0f, -2.9f}};
     for (std::size_t i = 0; i < std::size(sparkles); ++i)
-        canvas.star(sparkles[i].x, sparkles[i].y, i % 2 ? 0.22f : 0.3f, i % 2 ? SDL_Color{255, 255, 255, 255}
-                                                                             : SDL_Color{255, 200, 40, 255});
+        canvas.star(sparkles[i].x, sparkles[i].y, i % 2 ? 0.22f : 0.3f,
+                    i % 2 ? SDL_Color{255, 255, 255, 255} : SDL_Color{255, 200, 40, 255});
 
     text(canvas, "Make your own", 0, 3.35f, 0.6f, 4.2f, kInk, kWhite);
     text(canvas, std::string(kNames[which]) + "!", 0, 2.55f, 0.95f, 5.0f, {230, 40, 130, 255}, kWhite);
@@ -97,7 +99,9 @@ void AdvertRenderer::draw_cosmetic(Canvas& c, int which, float cx, float cy, flo
     auto rr = [&](float x, float y, float w, float h, float r, SDL_Color col) {
         c.round_rect(cx + x * s, cy + y * s, w * s, h * s, r * s, col);
     };
-    auto circle = [&](float x, float y, float r, SDL_Color col) { c.circle(cx + x * s, cy + y * s, r * s, col); };
+    auto circle = [&](float x, float y, float r, SDL_Color col) {
+        c.circle(cx + x * s, cy + y * s, r * s, col);
+    };
     switch (which) {
         case 0: {  // blush: a round compact with a pink pan and a brush
             circle(0, 0.05f, 0.86f, {200, 60, 120, 255});
@@ -125,7 +129,8 @@ void AdvertRenderer::draw_cosmetic(Canvas& c, int which, float cx, float cy, flo
             rr(0, -0.55f, 0.74f, 0.86f, 0.08f, {212, 160, 40, 255});
             c.rect(cx - 0.4f * s, cy - 0.06f * s, cx + 0.4f * s, cy - 0.18f * s, {170, 120, 20, 255});
             c.rect(cx - 0.3f * s, cy + 0.22f * s, cx + 0.3f * s, cy - 0.06f * s, {240, 200, 90, 255});
-            c.polygon({P(-0.24f, 0.22f), P(0.24f, 0.22f), P(0.24f, 0.62f), P(-0.24f, 0.95f)}, {220, 20, 60, 255});
+            c.polygon({P(-0.24f, 0.22f), P(0.24f, 0.22f), P(0.24f, 0.62f), P(-0.24f, 0.95f)},
+                      {220, 20, 60, 255});
             c.line(P(-0.14f, 0.3f), P(-0.14f, 0.78f), 0.05f * s, {255, 120, 140, 255});
             c.line(P(-0.22f, -0.9f), P(-0.22f, -0.25f), 0.06f * s, {255, 230, 150, 255});
             break;

@@ -15,7 +15,7 @@ namespace mk {
 class HouseAds;
 
 class AdvertRenderer {
-public:
+  public:
     AdvertRenderer(SDL_Renderer* renderer, TextRenderer& text) : renderer_(renderer), text_(text) {}
     void draw(Engine& engine, const GameView& view);
 
@@ -24,13 +24,13 @@ public:
     // A drawing of one cosmetic fitting a box of about +-size around (cx, cy).
     static void draw_cosmetic(Canvas& canvas, int which, float cx, float cy, float size);
 
-private:
+  private:
     void banner(Canvas& canvas, double time);
     void interstitial(Canvas& canvas, int promotion);
     void ad_mark(Canvas& canvas, float cx, float cy, float h);
     // Centred text, shrunk to fit `max_w` world units.
-    void text(Canvas& canvas, const std::string& s, float cx, float cy, float size, float max_w, SDL_Color fill,
-              SDL_Color outline = {0, 0, 0, 0});
+    void text(Canvas& canvas, const std::string& s, float cx, float cy, float size, float max_w,
+              SDL_Color fill, SDL_Color outline = {0, 0, 0, 0});
 
     SDL_Renderer* renderer_;
     TextRenderer& text_;

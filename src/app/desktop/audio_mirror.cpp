@@ -31,7 +31,8 @@ Mix_Chunk* AudioMirror::chunk(Engine& engine, const std::string& clip) {
 }
 
 bool AudioMirror::owns(int key, const Track& track) const {
-    return track.channel >= 0 && track.channel < static_cast<int>(owner_.size()) && owner_[track.channel] == key;
+    return track.channel >= 0 && track.channel < static_cast<int>(owner_.size()) &&
+           owner_[track.channel] == key;
 }
 
 int AudioMirror::free_channel() {
@@ -91,17 +92,24 @@ void AudioMirror::sync(Engine& engine) {
         State state = source.state();
         if (source.serial() != track.serial) {
             track.serial = source.serial();
-            if (state != State::Stopped) start(engine, key, track, source);
-            else release(key, track);
-            if (owns(key, track) && state == State::Paused) Mix_Pause(track.channel);  // played and paused at once
+            if (state != State::Stopped)
+                start(engine, key, track, source);
+            else
+                release(key, track);
+            if (owns(key, track) && state == State::Paused)
+                Mix_Pause(track.channel);  // played and paused at once
         } else if (state != track.state && owns(key, track)) {
-            if (state == State::Stopped) release(key, track);
-            else if (state == State::Paused) Mix_Pause(track.channel);
-            else if (!suspended_) Mix_Resume(track.channel);
+            if (state == State::Stopped)
+                release(key, track);
+            else if (state == State::Paused)
+                Mix_Pause(track.channel);
+            else if (!suspended_)
+                Mix_Resume(track.channel);
         }
         track.state = state;
         if (owns(key, track)) {
-            int volume = static_cast<int>(std::lround(std::clamp(source.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+            int volume =
+                static_cast<int>(std::lround(std::clamp(source.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
             if (volume != track.volume) Mix_Volume(track.channel, volume);
             track.volume = volume;
         }

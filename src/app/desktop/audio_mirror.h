@@ -17,7 +17,7 @@
 namespace mk {
 
 class AudioMirror {
-public:
+  public:
     // `enabled` is false when no audio device is open: the mirror then does nothing.
     explicit AudioMirror(bool enabled) : enabled_(enabled) {}
     ~AudioMirror();
@@ -32,7 +32,7 @@ public:
     // The mixer channel playing this object's source, or -1.
     int channel_of(const SceneObject& object) const;
 
-private:
+  private:
     struct Track {
         const SceneObject* object = nullptr;
         int channel = -1;

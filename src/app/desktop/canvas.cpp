@@ -15,9 +15,10 @@ void Canvas::fan(const std::vector<Vec2>& outline, SDL_Color c) {
     vertices_.clear();
     indices_.clear();
     for (Vec2 p : outline) vertices_.push_back({view_.to_pixels(p), c, {0, 0}});
-    for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i)
+        indices_.insert(indices_.end(), {0, i, i + 1});
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
 }
 
 void Canvas::rect(float x0, float y0, float x1, float y1, SDL_Color c) { gradient(x0, y0, x1, y1, c, c); }
@@ -41,7 +42,8 @@ void Canvas::round_rect(float cx, float cy, float w, float h, float radius, SDL_
     for (int corner = 0; corner < 4; ++corner) {
         for (int i = 0; i <= kSteps; ++i) {
             float a = (static_cast<float>(corner) + static_cast<float>(i) / kSteps) * kPi * 0.5f;
-            outline.push_back({centres[corner].x + radius * std::cos(a), centres[corner].y + radius * std::sin(a)});
+            outline.push_back(
+                {centres[corner].x + radius * std::cos(a), centres[corner].y + radius * std::sin(a)});
         }
     }
     fan(outline, c);

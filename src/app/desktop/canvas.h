@@ -11,7 +11,7 @@
 namespace mk {
 
 class Canvas {
-public:
+  public:
     Canvas(SDL_Renderer* renderer, const GameView& view) : renderer_(renderer), view_(view) {}
 
     void rect(float x0, float y0, float x1, float y1, SDL_Color c);
@@ -28,7 +28,7 @@ public:
     const GameView& view() const { return view_; }
     SDL_Renderer* renderer() const { return renderer_; }
 
-private:
+  private:
     void fan(const std::vector<Vec2>& outline, SDL_Color c);
 
     SDL_Renderer* renderer_;

@@ -66,20 +66,35 @@ void DesktopDriver::set_suspended(bool on) {
 void DesktopDriver::handle(const SDL_Event& e) {
     if (pointer_.handle(e, engine_.input())) return;
     switch (e.type) {
-        case SDL_QUIT: quit_ = true; break;
+        case SDL_QUIT:
+            quit_ = true;
+            break;
         case SDL_APP_WILLENTERBACKGROUND:
-        case SDL_APP_DIDENTERBACKGROUND: set_suspended(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: set_suspended(false); break;
+        case SDL_APP_DIDENTERBACKGROUND:
+            set_suspended(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            set_suspended(false);
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN: set_suspended(true); break;
+                case SDL_WINDOWEVENT_HIDDEN:
+                    set_suspended(true);
+                    break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
-                case SDL_WINDOWEVENT_MAXIMIZED: set_suspended(false); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: pointer_.cancel(engine_.input()); break;
-                case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
-                default: break;
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    set_suspended(false);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    pointer_.cancel(engine_.input());
+                    break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    quit_ = true;
+                    break;
+                default:
+                    break;
             }
             break;
         case SDL_KEYDOWN:
@@ -91,7 +106,8 @@ void DesktopDriver::handle(const SDL_Event& e) {
                 if (scene == "Title" || scene == "MainMenu") quit_ = true;
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -99,9 +115,13 @@ void DesktopDriver::frame() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
     if (suspended_) {
-        // Minimised or in the background: no game time passes, nothing is drawn.
-        SDL_WaitEventTimeout(nullptr, 100);
-        return;
+        // Minimised or in the background: no game time passes, nothing is drawn; sleep until
+        // something happens.
+        if (SDL_WaitEventTimeout(&e, 100)) {
+            handle(e);
+            while (SDL_PollEvent(&e)) handle(e);
+        }
+        if (suspended_) return;
     }
     engine_.step(window_.offscreen() ? kTicksPerSecond / settings_.fps : to_ticks(frame_seconds()));
     audio_.sync(engine_);

@@ -22,13 +22,13 @@ namespace mk {
 
 struct DesktopSettings {
     WindowSettings window;
-    int fps = 60;             // offscreen step rate
-    bool open_urls = true;    // pages really open in the browser (never offscreen)
+    int fps = 60;           // offscreen step rate
+    bool open_urls = true;  // pages really open in the browser (never offscreen)
     std::string font_file = TextRenderer::kFontFile;
 };
 
 class DesktopDriver : public FrameDriver {
-public:
+  public:
     DesktopDriver(Engine& engine, const DesktopSettings& settings);
     ~DesktopDriver() override;
 
@@ -45,7 +45,7 @@ public:
     const AudioMirror& audio() const { return audio_; }
     bool suspended() const { return suspended_; }
 
-private:
+  private:
     void handle(const SDL_Event& event);
     void set_suspended(bool on);
     double frame_seconds();

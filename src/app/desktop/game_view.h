@@ -16,14 +16,16 @@ struct GameView {
 
     bool empty() const { return w <= 0 || h <= 0; }
     float pixels_per_unit() const { return static_cast<float>(h) / (2.0f * Camera::kHalfHeight); }
+    // The exact inverse of to_world (and so of the pointer mapping), even when rounding the
+    // view to whole pixels left it a hair off 9:16.
     SDL_FPoint to_pixels(Vec3 world) const {
-        float ppu = pixels_per_unit();
-        return {static_cast<float>(x) + (world.x + Camera::kHalfWidth) * ppu,
-                static_cast<float>(y) + (Camera::kHalfHeight - world.y) * ppu};
+        return {static_cast<float>(x) +
+                    (world.x + Camera::kHalfWidth) * static_cast<float>(w) / (2 * Camera::kHalfWidth),
+                static_cast<float>(y) + (Camera::kHalfHeight - world.y) * pixels_per_unit()};
     }
     Vec2 to_world(float px, float py) const {
-        return Camera::screen_to_world(px - static_cast<float>(x), py - static_cast<float>(y), static_cast<float>(w),
-                                       static_cast<float>(h));
+        return Camera::screen_to_world(px - static_cast<float>(x), py - static_cast<float>(y),
+                                       static_cast<float>(w), static_cast<float>(h));
     }
     bool contains(float px, float py) const {
         return px >= static_cast<float>(x) && py >= static_cast<float>(y) && px < static_cast<float>(x + w) &&

@@ -60,8 +60,8 @@ void ParticleRenderer::draw(const ParticleSystem& system, const GameView& view) 
         indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
     if (indices_.empty()) return;
-    SDL_RenderGeometry(renderer_, dot_.get(), vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    SDL_RenderGeometry(renderer_, dot_.get(), vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
 }
 
 }  // namespace mk

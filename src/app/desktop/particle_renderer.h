@@ -12,7 +12,7 @@
 namespace mk {
 
 class ParticleRenderer {
-public:
+  public:
     explicit ParticleRenderer(SDL_Renderer* renderer);
     void draw(const ParticleSystem& system, const GameView& view);
 
@@ -20,7 +20,7 @@ public:
     // so the dot looks about as large as `size`.
     static constexpr float kQuadScale = 1.6f;
 
-private:
+  private:
     SDL_Renderer* renderer_;
     TexturePtr dot_;
     std::vector<SDL_Vertex> vertices_;

@@ -64,7 +64,8 @@ bool PointerInput::handle(const SDL_Event& e, Input& input) {
             }
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -14,7 +14,7 @@
 namespace mk {
 
 class PointerInput {
-public:
+  public:
     // Maps an event's position to output pixels: window coordinates for the mouse, 0..1 for touch.
     struct Mapping {
         std::function<SDL_FPoint(float, float)> mouse;
@@ -28,7 +28,7 @@ public:
     // Focus lost mid-drag: let go where the pointer was, so nothing stays held.
     void cancel(Input& input);
 
-private:
+  private:
     Vec2 world(SDL_FPoint output_px) const { return map_.view().to_world(output_px.x, output_px.y); }
     bool in_view(SDL_FPoint output_px) const { return map_.view().contains(output_px.x, output_px.y); }
 

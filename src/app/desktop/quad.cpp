@@ -4,8 +4,8 @@
 
 namespace mk {
 
-void draw_quad(SDL_Renderer* renderer, const GameView& view, const Affine& m, float w, float h, SDL_Texture* texture,
-               SDL_Color color, bool flip_x) {
+void draw_quad(SDL_Renderer* renderer, const GameView& view, const Affine& m, float w, float h,
+               SDL_Texture* texture, SDL_Color color, bool flip_x) {
     if (color.a == 0) return;
     float hw = w * 0.5f, hh = h * 0.5f;
     const Vec3 corners[4] = {{-hw, hh, 0}, {hw, hh, 0}, {hw, -hh, 0}, {-hw, -hh, 0}};

@@ -71,7 +71,9 @@ void SceneRenderer::draw_item(const Item& item, const GameView& view) {
             draw_quad(renderer_, view, m, text.w, text.h, text.texture, {255, 255, 255, fill.a});
             break;
         }
-        case Part::Particles: particles_.draw(*o.particles, view); break;
+        case Part::Particles:
+            particles_.draw(*o.particles, view);
+            break;
     }
 }
 

@@ -14,8 +14,9 @@
 namespace mk {
 
 class SceneRenderer {
-public:
-    SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextRenderer& text, ParticleRenderer& particles)
+  public:
+    SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextRenderer& text,
+                  ParticleRenderer& particles)
         : renderer_(renderer), sprites_(sprites), text_(text), particles_(particles) {}
 
     void draw(const Engine& engine, const GameView& view);
@@ -30,7 +31,7 @@ public:
     // What a frame draws, back to front.
     static std::vector<Item> draw_list(const Engine& engine);
 
-private:
+  private:
     void draw_item(const Item& item, const GameView& view);
 
     SDL_Renderer* renderer_;

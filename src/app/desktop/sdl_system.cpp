@@ -19,14 +19,16 @@ namespace {
 // Environment variables set for SDL's start-up only, so a later driver in the same process
 // is not forced offscreen.
 class ScopedEnv {
-public:
+  public:
     ScopedEnv() = default;
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
     ~ScopedEnv() {
         for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            if (it->had) SDL_setenv(it->name.c_str(), it->old.c_str(), 1);
-            else unsetenv(it->name.c_str());
+            if (it->had)
+                SDL_setenv(it->name.c_str(), it->old.c_str(), 1);
+            else
+                unsetenv(it->name.c_str());
         }
     }
     void set(const char* name, const char* value) {
@@ -35,7 +37,7 @@ public:
         SDL_setenv(name, value, 1);
     }
 
-private:
+  private:
     struct Saved {
         std::string name;
         bool had;
@@ -62,10 +64,11 @@ SdlSystem::SdlSystem(bool offscreen) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        if (!offscreen) throw_sdl("cannot start SDL video");
+        if (!offscreen) throw_sdl("cannot start SDL video (no display? --offscreen or --headless need none)");
         // Builds of SDL without the offscreen driver still have the dummy one.
         env.set("SDL_VIDEODRIVER", "dummy");
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw_sdl("cannot start SDL video (offscreen or dummy)");
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            throw_sdl("cannot start SDL video (offscreen or dummy)");
     }
     ++live_systems;
 

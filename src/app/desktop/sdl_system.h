@@ -5,7 +5,7 @@
 namespace mk {
 
 class SdlSystem {
-public:
+  public:
     // Offscreen: no display needed (offscreen or dummy video driver) and a dummy audio device.
     explicit SdlSystem(bool offscreen);
     ~SdlSystem();
@@ -20,7 +20,7 @@ public:
     static constexpr int kMixRate = 44100;
     static constexpr int kChannels = 48;
 
-private:
+  private:
     bool audio_ = false, fonts_ = false;
     std::string audio_error_;
 };

@@ -6,9 +6,11 @@
 
 namespace mk {
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, Resources& resources) : renderer_(renderer), resources_(resources) {
+SpriteCache::SpriteCache(SDL_Renderer* renderer, Resources& resources)
+    : renderer_(renderer), resources_(resources) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0 &&
+        info.max_texture_height > 0)
         max_side_ = std::min({max_side_, info.max_texture_width, info.max_texture_height});
 }
 
@@ -23,7 +25,8 @@ void SpriteCache::begin_frame(float pixels_per_unit) {
 const SvgSprite& SpriteCache::svg(const std::string& path) {
     if (auto it = files_.find(path); it != files_.end()) return *it->second;
     auto file = resources_.sprite_file(path);
-    if (!file) throw ContentError("missing sprite '" + path + "' (no sprites/" + path + ".svg in the content)");
+    if (!file)
+        throw ContentError("missing sprite '" + path + "' (no sprites/" + path + ".svg in the content)");
     auto svg = std::make_unique<SvgSprite>(path, *file);
     return *files_.emplace(path, std::move(svg)).first->second;
 }

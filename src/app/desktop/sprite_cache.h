@@ -15,7 +15,7 @@
 namespace mk {
 
 class SpriteCache {
-public:
+  public:
     SpriteCache(SDL_Renderer* renderer, Resources& resources);
 
     struct Sprite {
@@ -29,7 +29,7 @@ public:
     void begin_frame(float pixels_per_unit);
     std::size_t textures() const { return textures_.size(); }
 
-private:
+  private:
     const SvgSprite& svg(const std::string& path);
 
     SDL_Renderer* renderer_;

@@ -81,7 +81,8 @@ std::optional<SvgBox> svg_box(std::string_view svg) {
     return SvgBox{0, 0, nw[0], nh[0]};
 }
 
-SvgSprite::SvgSprite(const std::string& sprite, const std::filesystem::path& file) : sprite_(sprite), file_(file) {
+SvgSprite::SvgSprite(const std::string& sprite, const std::filesystem::path& file)
+    : sprite_(sprite), file_(file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     if (!in || !(text << in.rdbuf()))
@@ -105,7 +106,8 @@ SurfacePtr SvgSprite::rasterise(float pixels_per_unit, int max_side) const {
     SurfacePtr surface(IMG_LoadSizedSVG_RW(rw, width, 0));
     SDL_RWclose(rw);
     if (!surface)
-        throw ContentError("sprite '" + sprite_ + "' (" + file_.string() + "): cannot draw it: " + IMG_GetError());
+        throw ContentError("sprite '" + sprite_ + "' (" + file_.string() +
+                           "): cannot draw it: " + IMG_GetError());
     return surface;
 }
 

@@ -22,7 +22,7 @@ struct SvgBox {
 std::optional<SvgBox> svg_box(std::string_view svg_text);
 
 class SvgSprite {
-public:
+  public:
     // Reads the file; throws a ContentError naming the sprite and the file when it cannot.
     SvgSprite(const std::string& sprite, const std::filesystem::path& file);
 
@@ -31,7 +31,7 @@ public:
     // A surface about `pixels_per_unit` pixels per world unit; throws a ContentError on failure.
     SurfacePtr rasterise(float pixels_per_unit, int max_side) const;
 
-private:
+  private:
     std::string sprite_;
     std::filesystem::path file_;
     std::string text_;

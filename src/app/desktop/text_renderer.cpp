@@ -9,7 +9,8 @@ namespace mk {
 
 namespace {
 Uint32 pack(SDL_Color c) {
-    return static_cast<Uint32>(c.r) << 24 | static_cast<Uint32>(c.g) << 16 | static_cast<Uint32>(c.b) << 8 | c.a;
+    return static_cast<Uint32>(c.r) << 24 | static_cast<Uint32>(c.g) << 16 | static_cast<Uint32>(c.b) << 8 |
+           c.a;
 }
 }  // namespace
 
@@ -39,8 +40,8 @@ TTF_Font* TextRenderer::font(int pixel_size) {
     return fonts_.emplace(pixel_size, std::move(f)).first->second.get();
 }
 
-TextRenderer::Text TextRenderer::get(const std::string& text, float size, float pixels_per_unit, SDL_Color fill,
-                                     SDL_Color outline) {
+TextRenderer::Text TextRenderer::get(const std::string& text, float size, float pixels_per_unit,
+                                     SDL_Color fill, SDL_Color outline) {
     if (!available_ || text.empty() || !(size * pixels_per_unit >= 1.0f)) return {};
     // Whole pixel sizes, bucketed like sprite scales above 24 px so a scaling label stays cheap.
     float wanted = size * pixels_per_unit;

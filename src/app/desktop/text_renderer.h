@@ -13,7 +13,7 @@
 namespace mk {
 
 class TextRenderer {
-public:
+  public:
     static constexpr const char* kFontFile = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf";
 
     // `fonts` is false when SDL_ttf did not start.
@@ -31,7 +31,7 @@ public:
 
     void next_frame() { textures_.next_frame(); }
 
-private:
+  private:
     TTF_Font* font(int pixel_size);
 
     SDL_Renderer* renderer_;

@@ -21,7 +21,7 @@ inline float bucket_scale(int bucket) { return std::exp2(static_cast<float>(buck
 
 template <class Key, class Value>
 class TextureCache {
-public:
+  public:
     Value* find(const Key& key) {
         auto it = entries_.find(key);
         if (it == entries_.end()) return nullptr;
@@ -42,7 +42,7 @@ public:
     void clear() { entries_.clear(); }
     std::size_t size() const { return entries_.size(); }
 
-private:
+  private:
     static constexpr std::uint64_t kKeepFrames = 600;
     struct Entry {
         Value value;

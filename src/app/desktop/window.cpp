@@ -30,15 +30,17 @@ Window::Window(const WindowSettings& settings) {
         return;
     }
     SDL_Point size = fitted_window_size(settings.default_w, settings.default_h);
-    window_.reset(SDL_CreateWindow("Makeup Kitchen", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    window_.reset(SDL_CreateWindow("Makeup Kitchen", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                   size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) throw_sdl("cannot open the window");
     SDL_SetWindowMinimumSize(window_.get(), 90, 160);
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    renderer_.reset(
+        SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) throw_sdl("cannot make a renderer for the window");
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0)
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 SDL_Point Window::output_size() const {
@@ -53,7 +55,8 @@ SDL_FPoint Window::window_to_output(float wx, float wy) const {
     SDL_GetWindowSize(window_.get(), &ww, &wh);
     SDL_Point out = output_size();
     if (ww <= 0 || wh <= 0) return {wx, wy};
-    return {wx * static_cast<float>(out.x) / static_cast<float>(ww), wy * static_cast<float>(out.y) / static_cast<float>(wh)};
+    return {wx * static_cast<float>(out.x) / static_cast<float>(ww),
+            wy * static_cast<float>(out.y) / static_cast<float>(wh)};
 }
 
 SDL_FPoint Window::touch_to_output(float nx, float ny) const {
@@ -78,7 +81,8 @@ void Window::begin_frame() {
 }
 
 void Window::present() {
-    if (window_) SDL_RenderPresent(renderer());
+    // Offscreen too: presenting is what flushes the renderer's queued commands.
+    SDL_RenderPresent(renderer());
 }
 
 SurfacePtr Window::read_pixels(const SDL_Rect& rect) const {

@@ -17,7 +17,7 @@ struct WindowSettings {
 };
 
 class Window {
-public:
+  public:
     explicit Window(const WindowSettings& settings);
 
     SDL_Renderer* renderer() const { return renderer_.get(); }
@@ -45,7 +45,7 @@ public:
     // The pixels of a rectangle of the output as an RGB surface (call before present).
     SurfacePtr read_pixels(const SDL_Rect& rect) const;
 
-private:
+  private:
     WindowPtr window_;
     SurfacePtr target_;  // offscreen only
     RendererPtr renderer_;

@@ -53,4 +53,12 @@ T& attach_drag(SceneObject& obj) {
     return static_cast<T&>(obj.add(std::make_unique<T>()));
 }
 
+// The usual way a new ingredient comes on: its arrival, a pop, and then it can be picked up.
+template <class Drag>
+Routine bring_in(Behaviour& self, SceneObject& obj, Vec2 to, std::optional<Ease> ease = std::nullopt) {
+    co_await arrival(self, obj, to, ease);
+    co_await pop(obj);
+    attach_drag<Drag>(obj);
+}
+
 }  // namespace mk

@@ -13,6 +13,7 @@ using test::TestGame;
 class Market : public ::testing::Test {
 protected:
     void open(const char* cosmetic) {
+        test::reset_game_state();
         GameManager::Instance().object_name = cosmetic;
         GameManager::Instance().scene_name = "market";
         game->load_scene_now("Market_Scene");

@@ -11,12 +11,7 @@ using test::TestGame;
 
 class Hub : public ::testing::Test {
 protected:
-    void SetUp() override {
-        auto& g = GameManager::Instance();
-        g.object_name.reset();
-        g.scene_name.reset();
-        g.sound = g.voiceover = 0;
-    }
+    void SetUp() override { test::reset_game_state(); }
     void open() {
         game->load_scene_now("Selection");
         game.frame();

@@ -12,12 +12,7 @@ using test::TestGame;
 
 class Startup : public ::testing::Test {
 protected:
-    void SetUp() override {
-        auto& g = GameManager::Instance();
-        g.object_name.reset();
-        g.scene_name.reset();
-        g.sound = g.voiceover = 0;
-    }
+    void SetUp() override { test::reset_game_state(); }
     bool reach(TestGame& game, const std::string& scene, double seconds) {
         return game.run_until([&] { return game->scene_name() == scene; }, seconds);
     }

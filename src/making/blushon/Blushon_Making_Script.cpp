@@ -65,10 +65,7 @@ Routine Blushon_Making_Script::wax_wait() {
     co_await pour(*this, wax, {0.3, {0, 0, 0}});
     move(wax, {6.19f, 1.69f}, 0.3).ease(Ease::Linear);
     co_await wait(0.3);
-    SceneObject& glycerine = find("Glycerine");
-    co_await arrival(*this, glycerine, {2.09f, 0.15f}, Ease::Linear);
-    co_await pop(glycerine);
-    attach_drag<Blushon_Making_Drag>(glycerine);
+    co_await bring_in<Blushon_Making_Drag>(*this, find("Glycerine"), {2.09f, 0.15f}, Ease::Linear);
 }
 
 void Blushon_Making_Script::_glycerine_drag() {
@@ -191,10 +188,7 @@ Routine Blushon_Making_Script::oven_door_btn3() {
     co_await wait(0.3);
     move(bowl, {-0.9f, -1.08f}, 0.3);
     co_await wait(0.3);
-    SceneObject& oil = find("Olive_Oil");
-    co_await arrival(*this, oil, {2.05f, 0.23f});
-    co_await pop(oil);
-    attach_drag<Blushon_Making_Drag>(oil);
+    co_await bring_in<Blushon_Making_Drag>(*this, find("Olive_Oil"), {2.05f, 0.23f});
 }
 
 void Blushon_Making_Script::_olive_oil_drag() {
@@ -207,10 +201,7 @@ Routine Blushon_Making_Script::olive_oil_wait() {
     co_await pour(*this, oil, {0.2, {0, 0, 0}});
     move(oil, {5.75f, 2.22f}, 0.3);
     co_await wait(0.3);
-    SceneObject& coconut = find("Coconut_Oil");
-    co_await arrival(*this, coconut, {2.15f, -0.44f});
-    co_await pop(coconut);
-    attach_drag<Blushon_Making_Drag>(coconut);
+    co_await bring_in<Blushon_Making_Drag>(*this, find("Coconut_Oil"), {2.15f, -0.44f});
 }
 
 void Blushon_Making_Script::_coconut_oil_drag() {

@@ -46,10 +46,11 @@ struct Route {
 Routine route_next(Behaviour& self, Route route);
 Routine route_home(Behaviour& self, Route route);
 
-// Attaches a drag component of type T, with a box collider if the object has none.
+// Attaches a drag component of type T, with a box collider (the size of its sprite) if the
+// object has none: a dropped object lost its collider, and gets it back with its next drag.
 template <class T>
 T& attach_drag(SceneObject& obj) {
-    if (!obj.collider) obj.collider = BoxCollider{};
+    if (!obj.collider || obj.collider_removal_pending()) obj.add_box_collider();
     return static_cast<T&>(obj.add(std::make_unique<T>()));
 }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/behaviour.h"
+#include "platform/svg_box.h"
 
 namespace mk {
 
@@ -38,6 +39,18 @@ bool Resources::has_sprite(std::string_view path) const {
     bool found = sprite_file(path).has_value();
     sprite_cache_.emplace(std::string(path), found);
     return found;
+}
+
+std::optional<Vec2> Resources::sprite_size(std::string_view path) {
+    if (auto it = sizes_.find(path); it != sizes_.end()) return it->second;
+    std::optional<Vec2> size;
+    if (auto file = sprite_file(path)) {
+        std::ifstream in(*file, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (auto box = svg_box(text)) size = Vec2{box->w / 100.0f, box->h / 100.0f};
+    }
+    sizes_.emplace(std::string(path), size);
+    return size;
 }
 
 Color Resources::material_color(std::string_view path) {

@@ -23,6 +23,8 @@ public:
     std::optional<std::filesystem::path> scene_file(std::string_view scene) const;
     std::optional<std::filesystem::path> sprite_file(std::string_view path) const;
     bool has_sprite(std::string_view path) const;
+    // The sprite's size in world units; nullopt when it is missing or gives no size.
+    std::optional<Vec2> sprite_size(std::string_view path);
     // Throws a ContentError naming the material when it is missing or broken.
     Color material_color(std::string_view path);
     std::optional<std::filesystem::path> sound_file(std::string_view clip) const;
@@ -35,6 +37,7 @@ private:
     mutable std::map<std::string, bool, std::less<>> sprite_cache_;
     std::map<std::string, Color, std::less<>> materials_;
     std::map<std::string, Ticks, std::less<>> lengths_;
+    std::map<std::string, std::optional<Vec2>, std::less<>> sizes_;
 };
 
 // Reads the length of a PCM WAV file; nullopt when it is not one.

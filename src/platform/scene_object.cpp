@@ -138,6 +138,16 @@ void SceneObject::remove_collider() {
     if (collider) collider_removal_pending_ = true;
 }
 
+BoxCollider& SceneObject::add_box_collider() {
+    BoxCollider c;
+    const std::string* shown = sprite ? &sprite->sprite : image ? &image->sprite : nullptr;
+    if (shown && !shown->empty())
+        if (auto size = engine_->resources().sprite_size(*shown)) c.size = *size;
+    collider = c;
+    collider_removal_pending_ = false;
+    return *collider;
+}
+
 int SceneObject::sorting_order() const {
     if (sprite) return sprite->order;
     if (image) return image->order;

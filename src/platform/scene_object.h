@@ -93,6 +93,9 @@ public:
     // Scene loading: the loader queues the start itself once the scene is in place.
     void add_staged(std::unique_ptr<Behaviour> behaviour) { behaviours_.push_back(std::move(behaviour)); }
     void remove_collider();
+    // A box collider that covers the object's sprite (or image), like an editor would make it;
+    // 1 x 1 when the object shows nothing.
+    BoxCollider& add_box_collider();
     bool collider_removal_pending() const { return collider_removal_pending_; }
 
     // Survives scene loads.

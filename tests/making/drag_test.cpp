@@ -43,6 +43,16 @@ TEST_F(Drag, AttachingBringsAColliderWhereThereIsNone) {
     EXPECT_TRUE(table.has<DragBehaviour>());
 }
 
+TEST_F(Drag, ADroppedObjectGetsAColliderTheSizeOfItsSpriteWithItsNextDrag) {
+    SceneObject& wax = obj("Wax");
+    wax.remove_collider();
+    game.frame();
+    ASSERT_FALSE(wax.collider);
+    attach_drag<Blushon_Making_Drag>(wax);
+    EXPECT_FLOAT_EQ(wax.collider->size.x, 1.6f);
+    EXPECT_FLOAT_EQ(wax.collider->size.y, 0.6f);
+}
+
 TEST_F(Drag, AnObjectWithoutADragComponentCannotBeMoved) {
     SceneObject& bowl = obj("Bowl");
     Vec3 before = bowl.position();

@@ -10,16 +10,9 @@
 #include <string_view>
 
 #include "app/desktop/sdl_util.h"
+#include "platform/svg_box.h"
 
 namespace mk {
-
-struct SvgBox {
-    float x = 0, y = 0, w = 0, h = 0;  // user units
-};
-
-// The viewBox of the root <svg> element, else its width and height; nullopt when neither
-// gives a positive size.
-std::optional<SvgBox> svg_box(std::string_view svg_text);
 
 class SvgSprite {
   public:

@@ -346,6 +346,20 @@ TEST(RenderFixture, BrokenOrMissingSpritesAreContentErrorsNamingThem) {
     }
 }
 
+TEST(RenderFixture, AWideSpriteTurnedAFewDegreesReachingFarOutsideDraws) {
+    // A backdrop wider than the view, turned: the software renderer must neither crash nor smear.
+    TempDir content("content");
+    fs::create_directories(content.path / "scenes");
+    std::ofstream(content.path / "scenes" / "wide.json")
+        << R"({ "objects": [ { "name": "Wide", "rotation": [0, 0, -5], "scale": [12, 12],
+                               "sprite": { "sprite": "render/square", "color": [0, 0, 1, 1] } } ] })";
+    Player p("wide", offscreen(), {content.path.string()});
+    p.run(0.1);
+    SurfacePtr pic = p.picture();
+    for (auto [x, y] : {std::pair{0.0f, 0.0f}, {-2.5f, 4.5f}, {2.5f, -4.5f}, {-2.5f, -4.5f}})
+        EXPECT_TRUE(near(world_at(pic.get(), x, y), kBlue)) << x << "," << y << ": " << world_at(pic.get(), x, y);
+}
+
 // --- letterbox and SVG sizes ------------------------------------------------------------------
 
 TEST(RenderView, TheGameViewIsTheLargestCentredNineBySixteen) {

@@ -1,25 +1,60 @@
 #include "app/desktop/quad.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace mk {
+
+namespace {
+// SDL's software renderer can crash on large textured triangles that reach far past the target
+// (a wide backdrop turned a few degrees). Drawn as a grid of small cells, with the cells wholly
+// outside the view left out, the same picture never gives it one.
+constexpr float kMaxCellPixels = 192.0f;
+}  // namespace
 
 void draw_quad(SDL_Renderer* renderer, const GameView& view, const Affine& m, float w, float h,
                SDL_Texture* texture, SDL_Color color, bool flip_x) {
     if (color.a == 0) return;
     float hw = w * 0.5f, hh = h * 0.5f;
-    const Vec3 corners[4] = {{-hw, hh, 0}, {hw, hh, 0}, {hw, -hh, 0}, {-hw, -hh, 0}};
-    const float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
-    SDL_Vertex vertices[4];
-    for (int i = 0; i < 4; ++i) {
-        SDL_FPoint p = view.to_pixels(m.apply(corners[i]));
+    SDL_FPoint tl = view.to_pixels(m.apply({-hw, hh, 0})), tr = view.to_pixels(m.apply({hw, hh, 0}));
+    SDL_FPoint bl = view.to_pixels(m.apply({-hw, -hh, 0}));
+    for (SDL_FPoint p : {tl, tr, bl})
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
-        vertices[i].position = p;
-        vertices[i].color = color;
-        vertices[i].tex_coord = {flip_x ? 1.0f - u[i] : u[i], v[i]};
-    }
-    static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, texture, vertices, 4, indices, 6);
+    float across = std::hypot(tr.x - tl.x, tr.y - tl.y), down = std::hypot(bl.x - tl.x, bl.y - tl.y);
+    int nx = std::clamp(static_cast<int>(std::ceil(across / kMaxCellPixels)), 1, 32);
+    int ny = std::clamp(static_cast<int>(std::ceil(down / kMaxCellPixels)), 1, 32);
+
+    // Grid points by bilinear steps along the quad's two edges (the projection is affine).
+    auto at = [&](int i, int j) {
+        float s = static_cast<float>(i) / static_cast<float>(nx), t = static_cast<float>(j) / static_cast<float>(ny);
+        SDL_Vertex v;
+        v.position = {tl.x + (tr.x - tl.x) * s + (bl.x - tl.x) * t, tl.y + (tr.y - tl.y) * s + (bl.y - tl.y) * t};
+        v.color = color;
+        v.tex_coord = {flip_x ? 1.0f - s : s, t};
+        return v;
+    };
+    SDL_Rect r = view.rect();
+    auto outside = [&](const SDL_Vertex* c) {
+        auto all = [&](auto test) { return test(c[0]) && test(c[1]) && test(c[2]) && test(c[3]); };
+        return all([&](const SDL_Vertex& v) { return v.position.x < r.x; }) ||
+               all([&](const SDL_Vertex& v) { return v.position.x > r.x + r.w; }) ||
+               all([&](const SDL_Vertex& v) { return v.position.y < r.y; }) ||
+               all([&](const SDL_Vertex& v) { return v.position.y > r.y + r.h; });
+    };
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+            SDL_Vertex c[4] = {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)};
+            if (outside(c)) continue;
+            int base = static_cast<int>(vertices.size());
+            vertices.insert(vertices.end(), c, c + 4);
+            for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+        }
+    if (vertices.empty()) return;
+    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
 }  // namespace mk

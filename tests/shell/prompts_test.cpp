@@ -41,6 +41,17 @@ TEST_F(Prompts, BothShowWithinTheirWindowOverTheOneDimmingLayer) {
     EXPECT_FALSE(game->get("Black_Image").ui_image().enabled);
 }
 
+TEST_F(Prompts, TheMainMenuCarriesThemToo) {
+    game->load_scene_now("MainMenu");
+    game.run(81);
+    EXPECT_TRUE(shown("RateUs_PopUp"));
+    EXPECT_TRUE(shown("Remove_PopUp"));
+    game.tap_message("yes");
+    game.run(0.7);
+    EXPECT_FALSE(shown("Remove_PopUp"));
+    EXPECT_EQ(game.store().get("lumeq_noads"), 1);
+}
+
 TEST_F(Prompts, AnyValueButZeroKeepsThemAway) {
     game.store().set("rate", 2);
     game.store().set("lumeq_noads", -1);

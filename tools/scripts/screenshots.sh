@@ -9,15 +9,20 @@ names=("$@")
 if [ ${#names[@]} -eq 0 ]; then
   for f in "$root"/tools/screenshots/*.scenario; do names+=("$(basename "$f" .scenario)"); done
 fi
+shots="$(mktemp -d)"
 for name in "${names[@]}"; do
   data="$(mktemp -d)"
   # A scenario may start from a given store: tools/screenshots/NAME.settings
   [ -f "$root/tools/screenshots/$name.settings" ] && cp "$root/tools/screenshots/$name.settings" "$data/settings.txt"
-  "$game" --offscreen --seed 7 --data-dir "$data" --scenario "$root/tools/screenshots/$name.scenario" \
-    --screenshot-dir "$root/docs/screenshots"
+  # ... and from a given first scene: tools/screenshots/NAME.scene
+  scene=(); [ -f "$root/tools/screenshots/$name.scene" ] && scene=(--scene "$(cat "$root/tools/screenshots/$name.scene")")
+  "$game" --offscreen --seed 7 --data-dir "$data" "${scene[@]}" --scenario "$root/tools/screenshots/$name.scenario" \
+    --screenshot-dir "$shots"
   rm -rf "$data"
 done
 # Phone-sized copies keep the repository small.
-if command -v convert >/dev/null; then
-  for f in "$root"/docs/screenshots/*.png; do convert "$f" -resize 360x640 "$f"; done
-fi
+for f in "$shots"/*.png; do
+  if command -v convert >/dev/null; then convert "$f" -resize 360x640 "$root/docs/screenshots/$(basename "$f")"
+  else cp "$f" "$root/docs/screenshots/"; fi
+done
+rm -rf "$shots"

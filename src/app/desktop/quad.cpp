@@ -7,16 +7,31 @@
 namespace mk {
 
 namespace {
-// SDL's software renderer can crash on large textured triangles that reach far past the target
-// (a wide backdrop turned a few degrees). Drawn as a grid of small cells, with the cells wholly
-// outside the view left out, the same picture never gives it one.
-constexpr float kMaxCellPixels = 192.0f;
+// SDL's software renderer can crash on large textured triangles (a wide backdrop turned a few
+// degrees). A turned sprite is drawn as a grid of cells no larger than this, the cells wholly
+// outside the view left out; a sprite that is not turned is a plain copy, which has no seams.
+constexpr float kMaxCellPixels = 384.0f;
 }  // namespace
 
 void draw_quad(SDL_Renderer* renderer, const GameView& view, const Affine& m, float w, float h,
                SDL_Texture* texture, SDL_Color color, bool flip_x) {
     if (color.a == 0) return;
     float hw = w * 0.5f, hh = h * 0.5f;
+    if (m.m[0][1] == 0 && m.m[1][0] == 0) {
+        SDL_FPoint a = view.to_pixels(m.apply({-hw, hh, 0})), b = view.to_pixels(m.apply({hw, -hh, 0}));
+        if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return;
+        if (a.x == b.x || a.y == b.y) return;
+        SDL_FRect dst{std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+        int flip = SDL_FLIP_NONE;
+        if (flip_x != (a.x > b.x)) flip |= SDL_FLIP_HORIZONTAL;
+        if (a.y > b.y) flip |= SDL_FLIP_VERTICAL;
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        SDL_RenderCopyExF(renderer, texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        return;
+    }
     SDL_FPoint tl = view.to_pixels(m.apply({-hw, hh, 0})), tr = view.to_pixels(m.apply({hw, hh, 0}));
     SDL_FPoint bl = view.to_pixels(m.apply({-hw, -hh, 0}));
     for (SDL_FPoint p : {tl, tr, bl})

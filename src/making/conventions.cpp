@@ -55,6 +55,11 @@ Routine arrival(Behaviour& self, SceneObject& obj, Vec2 to, std::optional<Ease> 
     co_await wait(0.3);
 }
 
+void tilt_to_pour(SceneObject& item, Vec2 point, Vec3 angle) {
+    move(item, point, 0.3).ease(Ease::Linear);
+    rotate(item, angle, 0.3).ease(Ease::Linear);
+}
+
 Routine pour(Behaviour& self, SceneObject& item, PourSettings settings) {
     co_await wait(0.3);
     const std::string& name = item.name();
@@ -70,6 +75,9 @@ Routine pour(Behaviour& self, SceneObject& item, PourSettings settings) {
     success_flourish(self);
     rotate(item, settings.back_to, 0.2);
     co_await wait(0.2);
+    TweenHandle away = move(item, settings.away, 0.3);
+    if (settings.away_ease) away.ease(*settings.away_ease);
+    co_await wait(0.3);
 }
 
 Routine finish(Behaviour& self) {

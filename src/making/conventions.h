@@ -25,12 +25,18 @@ Routine pop(SceneObject& obj);
 // "Entry_Sound"; move to `to` in 0.3 s; wait 0.3 s.
 Routine arrival(Behaviour& self, SceneObject& obj, Vec2 to, std::optional<Ease> ease = std::nullopt);
 
+// What a drop handler does first: the item to its pour point and angle, both in 0.3 s, Linear.
+void tilt_to_pour(SceneObject& item, Vec2 point, Vec3 angle);
+
 struct PourSettings {
-    double settle = 0.3;       // wait after the pour stops
-    Vec3 back_to{0, 0, 0};     // the item's angle after pouring
+    double settle = 0.3;                 // wait after the pour stops
+    Vec3 back_to{0, 0, 0};               // the item's angle after pouring
+    Vec2 away;                           // where the empty item goes, out of view, in 0.3 s
+    std::optional<Ease> away_ease = {};  // the default ease unless given
 };
 // The pour of an ingredient item X, after its drop handler has tilted it over the bowl:
-// "X_Particle", "X_Sound" and the layer "X_in_Bowl" grown to (1, 1) in 2.5 s.
+// "X_Particle", "X_Sound" and the layer "X_in_Bowl" grown to (1, 1) in 2.5 s; then the
+// flourish, and X goes away.
 Routine pour(Behaviour& self, SceneObject& item, PourSettings settings);
 
 // The end of every recipe: "Layer" and its animation, then "Next" and "Home" fly in with bursts.

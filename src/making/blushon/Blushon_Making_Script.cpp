@@ -47,37 +47,23 @@ Routine Blushon_Making_Script::opening() {
     show_hint_move(*this, 1, {-0.57f, -1.23f}, 0.8);
 }
 
-namespace {
-// Every drop handler tilts its item over the pour point, both in 0.3 s, Linear.
-void tilt(SceneObject& item, Vec2 to, Vec3 angle) {
-    move(item, to, 0.3).ease(Ease::Linear);
-    rotate(item, angle, 0.3).ease(Ease::Linear);
-}
-}  // namespace
-
 void Blushon_Making_Script::_wax_drag() {
-    tilt(find("Wax"), {0.42f, 1.69f}, {0, 0, 95.878f});
+    tilt_to_pour(find("Wax"), {0.42f, 1.69f}, {0, 0, 95.878f});
     start_routine("wax_wait", wax_wait());
 }
 
 Routine Blushon_Making_Script::wax_wait() {
-    SceneObject& wax = find("Wax");
-    co_await pour(*this, wax, {0.3, {0, 0, 0}});
-    move(wax, {6.19f, 1.69f}, 0.3).ease(Ease::Linear);
-    co_await wait(0.3);
+    co_await pour(*this, find("Wax"), {0.3, {0, 0, 0}, {6.19f, 1.69f}, Ease::Linear});
     co_await bring_in<Blushon_Making_Drag>(*this, find("Glycerine"), {2.09f, 0.15f}, Ease::Linear);
 }
 
 void Blushon_Making_Script::_glycerine_drag() {
-    tilt(find("Glycerine"), {0.12f, 1.52f}, {0, 0, 103.224f});
+    tilt_to_pour(find("Glycerine"), {0.12f, 1.52f}, {0, 0, 103.224f});
     start_routine("glycerine_wait", glycerine_wait());
 }
 
 Routine Blushon_Making_Script::glycerine_wait() {
-    SceneObject& glycerine = find("Glycerine");
-    co_await pour(*this, glycerine, {0.3, {1, 1, 1}});
-    move(glycerine, {5.54f, 1.52f}, 0.3).ease(Ease::Linear);
-    co_await wait(0.3);
+    co_await pour(*this, find("Glycerine"), {0.3, {1, 1, 1}, {5.54f, 1.52f}, Ease::Linear});
     move(find("Bowl"), {-0.17f, 3.15f}, 0.3);
     co_await wait(0.3);
     play(*this, "Entry_Sound");
@@ -192,28 +178,22 @@ Routine Blushon_Making_Script::oven_door_btn3() {
 }
 
 void Blushon_Making_Script::_olive_oil_drag() {
-    tilt(find("Olive_Oil"), {0.87f, 2.22f}, {0, 0, 121.74f});
+    tilt_to_pour(find("Olive_Oil"), {0.87f, 2.22f}, {0, 0, 121.74f});
     start_routine("olive_oil_wait", olive_oil_wait());
 }
 
 Routine Blushon_Making_Script::olive_oil_wait() {
-    SceneObject& oil = find("Olive_Oil");
-    co_await pour(*this, oil, {0.2, {0, 0, 0}});
-    move(oil, {5.75f, 2.22f}, 0.3);
-    co_await wait(0.3);
+    co_await pour(*this, find("Olive_Oil"), {0.2, {0, 0, 0}, {5.75f, 2.22f}});
     co_await bring_in<Blushon_Making_Drag>(*this, find("Coconut_Oil"), {2.15f, -0.44f});
 }
 
 void Blushon_Making_Script::_coconut_oil_drag() {
-    tilt(find("Coconut_Oil"), {0.9f, 1.81f}, {0, 0, 123.462f});
+    tilt_to_pour(find("Coconut_Oil"), {0.9f, 1.81f}, {0, 0, 123.462f});
     start_routine("coconut_oil_wait", coconut_oil_wait());
 }
 
 Routine Blushon_Making_Script::coconut_oil_wait() {
-    SceneObject& coconut = find("Coconut_Oil");
-    co_await pour(*this, coconut, {0.2, {0, 0, 0}});
-    move(coconut, {5.99f, 1.81f}, 0.3);
-    co_await wait(0.3);
+    co_await pour(*this, find("Coconut_Oil"), {0.2, {0, 0, 0}, {5.99f, 1.81f}});
     play(*this, "Entry_Sound");
     play(*this, "Flavor_Sound");
     move(find("Table"), {0.01f, 2.33f}, 0.3);
@@ -233,7 +213,7 @@ Routine Blushon_Making_Script::choose_color(const char* bottle, const char* word
 }
 
 void Blushon_Making_Script::_color_drag(SceneObject& other) {
-    tilt(other, {0.85f, 2.07f}, {0, 0, 115.552f});
+    tilt_to_pour(other, {0.85f, 2.07f}, {0, 0, 115.552f});
     find("Color_in_Bowl").sprite_renderer().sprite =
         engine().load_sprite("Blushon/Blushon_Color_in_Bowl/" + color_select + "_Color");
     start_routine("color_wait", color_wait(other));
@@ -310,7 +290,7 @@ Routine Blushon_Making_Script::kit_close_btn() {
 }
 
 void Blushon_Making_Script::_bowl_drag2() {
-    tilt(find("Bowl"), {1.83f, 1.64f}, {0, 0, 56.19f});
+    tilt_to_pour(find("Bowl"), {1.83f, 1.64f}, {0, 0, 56.19f});
     start_routine("bowl_wait2", bowl_wait2());
 }
 

@@ -96,6 +96,25 @@ TEST_F(Drag, AHitRemovesTheComponentAndColliderAndCallsTheHandlerOnce) {
     (void)p;
 }
 
+TEST_F(Drag, TheBowlsFirstDropIsForTheOvenAndItsSecondForTheKit) {
+    // Let go at (0, 1): inside the oven's rectangle (y below 1.98), outside the kit's (above 0.63).
+    auto& script = game->get_behaviour<Blushon_Making_Script>();
+    for (int turn : {1, 0}) {  // the miss first: a hit starts the bake, which this scene lacks
+        SCOPED_TRACE(turn);
+        script.bowl_turn = turn;
+        SceneObject& bowl = obj("Bowl");
+        bowl.set_local_position({-0.5f, 0.5f, 0});
+        attach_drag<Blushon_Making_Drag>(bowl);
+        game.frame();
+        drag_by(bowl, {0.5f, 0.5f});
+        bool hit = turn == 0;
+        EXPECT_EQ(bowl.has<DragBehaviour>(), !hit);
+        EXPECT_EQ(game.traced(hit ? "\"result\":\"hit\",\"handler\":\"_bowl_drag\""
+                                  : "\"result\":\"miss\",\"handler\":\"_bowl_drag2\""),
+                  true);
+    }
+}
+
 TEST_F(Drag, TheSpoonIsClampedWithZZeroAndFollowsVertically) {
     SceneObject& spoon = obj("Spoon");
     spoon.set_local_position({0.8f, -0.21f, 0.5f});

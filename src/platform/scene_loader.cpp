@@ -310,29 +310,29 @@ public:
         for (const json& t : list) {
             std::string where = "tween '" + get<std::string>(t, "id", "", "tween") + "'";
             check_keys(t, where, {"id", "target", "property", "to", "duration", "ease", "loops", "loop_type", "paused", "spin"});
-            SceneTweenSpec spec;
-            spec.id = get<std::string>(t, "id", "", where);
-            if (spec.id.empty()) fail(where, "a scene tween needs an id");
+            SceneTweenDef def;
+            def.id = get<std::string>(t, "id", "", where);
+            if (def.id.empty()) fail(where, "a scene tween needs an id");
             std::string target = get<std::string>(t, "target", "", where);
-            spec.target = resolve(target);
-            if (!spec.target) fail(where, "target '" + target + "' names no object");
-            if (!parse_tween_property(get<std::string>(t, "property", "", where), spec.property))
+            def.target = resolve(target);
+            if (!def.target) fail(where, "target '" + target + "' names no object");
+            if (!parse_tween_property(get<std::string>(t, "property", "", where), def.property))
                 fail(where, "unknown property '" + get<std::string>(t, "property", "", where) + "'");
             if (!t.contains("to")) fail(where, "needs \"to\"");
-            spec.to = t["to"].is_number() ? Vec3{t["to"].get<float>(), 0, 0} : vec(t["to"], where, "to", 0);
-            spec.duration = get<double>(t, "duration", 1.0, where);
-            if (t.contains("ease") && !parse_ease(get<std::string>(t, "ease", "", where), spec.ease))
+            def.to = t["to"].is_number() ? Vec3{t["to"].get<float>(), 0, 0} : vec(t["to"], where, "to", 0);
+            def.duration = get<double>(t, "duration", 1.0, where);
+            if (t.contains("ease") && !parse_ease(get<std::string>(t, "ease", "", where), def.ease))
                 fail(where, "unknown ease '" + get<std::string>(t, "ease", "", where) + "'");
-            spec.loops = get<int>(t, "loops", 1, where);
+            def.loops = get<int>(t, "loops", 1, where);
             std::string lt = get<std::string>(t, "loop_type", "Restart", where);
             if (lt != "Restart" && lt != "Yoyo") fail(where, "loop_type must be Restart or Yoyo");
-            spec.loop_type = lt == "Yoyo" ? Loop::Yoyo : Loop::Restart;
-            spec.paused = get<bool>(t, "paused", false, where);
-            spec.spin = get<bool>(t, "spin", false, where);
+            def.loop_type = lt == "Yoyo" ? Loop::Yoyo : Loop::Restart;
+            def.paused = get<bool>(t, "paused", false, where);
+            def.spin = get<bool>(t, "spin", false, where);
             // A survivor standing for one of this scene's objects got the scene's tweens when
             // it was first loaded; making them again would double them.
-            const SceneObject* root = surviving_root(spec.target);
-            if (!root || !stood_for_.count(root->name())) out_.tweens.push_back(spec);
+            const SceneObject* root = surviving_root(def.target);
+            if (!root || !stood_for_.count(root->name())) out_.tweens.push_back(def);
         }
     }
 

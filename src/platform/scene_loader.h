@@ -12,7 +12,7 @@ namespace mk {
 
 class Engine;
 
-struct SceneTweenSpec {
+struct SceneTweenDef {
     std::string id;
     SceneObject* target = nullptr;
     TweenProperty property = TweenProperty::LocalPosition;
@@ -28,7 +28,7 @@ struct SceneTweenSpec {
 struct StagedScene {
     std::string name;
     std::vector<std::unique_ptr<SceneObject>> objects;  // load order
-    std::vector<SceneTweenSpec> tweens;
+    std::vector<SceneTweenDef> tweens;
     std::vector<SceneObject*> play_audio, play_particles;
 };
 

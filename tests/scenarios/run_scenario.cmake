@@ -10,9 +10,15 @@ endforeach()
 
 # A fresh settings folder each run, so no earlier run's keys leak in.
 file(REMOVE_RECURSE "${DATA_DIR}")
+# SCENARIO "autoplay" runs the built-in player instead of a file.
+if(SCENARIO MATCHES "/autoplay$")
+  set(drive --autoplay --seed 5)
+else()
+  set(drive --scenario "${SCENARIO}")
+endif()
 execute_process(
   COMMAND "${GAME}" --headless --data-dir "${DATA_DIR}" --content "${CONTENT}" --scene "${SCENE}"
-          --scenario "${SCENARIO}" --fps "${FPS}" --max-time 600 --trace -
+          ${drive} --fps "${FPS}" --max-time 900 --trace -
   RESULT_VARIABLE code
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err)

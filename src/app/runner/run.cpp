@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/runner/autoplay.h"
 #include "app/runner/scenario.h"
 
 namespace mk {
@@ -18,8 +19,8 @@ int drive(FrameDriver& driver, const Options& options) {
             return kExitOk;
         }
         if (options.autoplay) {
-            std::cerr << "makeup_kitchen: --autoplay needs all five making scenes, which this build does not have yet\n";
-            return kExitFailed;
+            run_autoplay(driver, options);
+            return kExitOk;
         }
         while (!driver.quit_requested() && (!options.max_time || engine.time() < *options.max_time)) driver.frame();
         return kExitOk;

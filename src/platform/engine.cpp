@@ -106,9 +106,10 @@ void Engine::swap_scene(const std::string& name) {
 
     scene_ = name;
     ++scene_loads_;
+    // The scene's event first: sounds that play as it starts belong to it.
+    trace_.event("scene", {{"name", Trace::str(name)}});
     loader.commit(std::move(staged));
     reindex();
-    trace_.event("scene", {{"name", Trace::str(name)}});
 }
 
 void Engine::reindex() {

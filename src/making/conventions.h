@@ -54,9 +54,11 @@ Routine route_home(Behaviour& self, Route route);
 
 // Attaches a drag component of type T, with a box collider (the size of its sprite) if the
 // object has none: a dropped object lost its collider, and gets it back with its next drag.
+// An object never carries two: a second would hand one drop to the script twice.
 template <class T>
 T& attach_drag(SceneObject& obj) {
     if (!obj.collider || obj.collider_removal_pending()) obj.add_box_collider();
+    if (T* existing = obj.get<T>()) return *existing;
     return static_cast<T&>(obj.add(std::make_unique<T>()));
 }
 

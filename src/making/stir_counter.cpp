@@ -1,6 +1,6 @@
 #include "making/stir_counter.h"
 
-#include "platform/behaviour.h"
+#include "platform/engine.h"
 
 namespace mk {
 
@@ -17,6 +17,9 @@ void advance_bar(Behaviour& script, const StirTable& table, float value) {
 void run_stir_counter(Behaviour& script, StirCounterFields f, const StirTable& table, const std::string& color,
                       const std::function<void()>& close) {
     if (!f.helper) return;
+    if (!f.obj)
+        throw ContentError("scene '" + script.engine().scene_name() + "': the stir counter of " +
+                           std::string(script.type_name()) + " has no tool (its field obj is not set)");
     Vec3 now = f.obj->position();
     float dx = now.x - f.lastPos.x;
     // Only x counts, and at most one stroke a frame, so the count passes through every value.

@@ -23,7 +23,10 @@ Routine Market_Script::opening() {
         {"mascara", mascara_objects}, {"nailpolish", nailpolish_objects},
     };
     for (const auto& [name, group] : groups)
-        if (chosen && *chosen == name && group) {
+        if (chosen && *chosen == name) {
+            if (!group)
+                throw ContentError("scene '" + engine().scene_name() + "': Market_Script's field " + name +
+                                   "_objects is not set");
             group->set_active(true);
             break;
         }

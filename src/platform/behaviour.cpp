@@ -18,12 +18,12 @@ void Behaviour::start_routine(std::string_view name, Routine routine) {
     e.routines().start(this, std::move(routine));
 }
 
-bool Behaviour::send(std::string_view message) {
-    if (!type_) return false;
+const BehaviourMessage* Behaviour::send(std::string_view message) {
+    if (!type_) return nullptr;
     auto it = type_->messages.find(message);
-    if (it == type_->messages.end()) return false;
-    it->second(*this);
-    return true;
+    if (it == type_->messages.end()) return nullptr;
+    it->second.run(*this);
+    return &it->second;
 }
 
 namespace detail {

@@ -22,6 +22,13 @@ namespace mk {
 
 class Engine;
 class BehaviourType;
+class Behaviour;
+
+// A tap-button message of a behaviour type.
+struct BehaviourMessage {
+    std::function<void(Behaviour&)> run;
+    bool is_routine;  // a step routine rather than an immediate method
+};
 
 // A content problem: a missing object, component, sprite, field or scene. The message names it.
 struct ContentError : std::runtime_error {
@@ -49,8 +56,8 @@ public:
 
     // Runs the routine now up to its first wait; it belongs to this behaviour.
     void start_routine(std::string_view name, Routine routine);
-    // Sends a tap-button message by name; false when this type has no such message.
-    bool send(std::string_view message);
+    // Sends a tap-button message by name; null when this type has no such message, else the message.
+    const BehaviourMessage* send(std::string_view message);
 
     // Engine bookkeeping.
     void bind(SceneObject* object, const BehaviourType* type) {
@@ -105,7 +112,7 @@ public:
     std::string name;
     std::function<std::unique_ptr<Behaviour>()> make;
     std::map<std::string, FieldSetter, std::less<>> fields;
-    std::map<std::string, std::function<void(Behaviour&)>, std::less<>> messages;
+    std::map<std::string, BehaviourMessage, std::less<>> messages;
 };
 
 namespace detail {
@@ -136,11 +143,12 @@ public:
     TypeBuilder& message(std::string name, R (Owner::*method)()) {
         static_assert(std::is_base_of_v<Owner, T>);
         if constexpr (std::is_same_v<R, Routine>) {
-            type_.messages[name] = [method, name](Behaviour& b) {
-                b.start_routine(name, (static_cast<T&>(b).*method)());
-            };
+            type_.messages[name] = {[method, name](Behaviour& b) {
+                                        b.start_routine(name, (static_cast<T&>(b).*method)());
+                                    },
+                                    true};
         } else {
-            type_.messages[name] = [method](Behaviour& b) { (static_cast<T&>(b).*method)(); };
+            type_.messages[name] = {[method](Behaviour& b) { (static_cast<T&>(b).*method)(); }, false};
         }
         return *this;
     }

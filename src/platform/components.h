@@ -1,6 +1,7 @@
 #pragma once
 // The plain components a scene object may carry. Behaviours (game code and drag components)
 // live in behaviour.h; audio and particles have their own models.
+#include <cstdint>
 #include <string>
 
 #include "platform/math.h"
@@ -47,6 +48,9 @@ struct TapButton {
     std::string message;
     bool enabled = true;
     SceneObject* target = nullptr;  // object whose behaviour receives the message; null = own object
+    // The step routine its last tap started: while it runs, the button takes no second tap, so
+    // a quick double tap cannot run a step twice.
+    std::uint64_t routine = 0;
 };
 
 }  // namespace mk

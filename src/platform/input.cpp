@@ -54,11 +54,19 @@ void for_each_behaviour(SceneObject& obj, F f) {
 
 void fire_button(Engine& engine, SceneObject& obj) {
     TapButton& button = *obj.button;
+    if (button.routine && engine.routines().is_running(button.routine)) return;
     SceneObject& target = button.target ? *button.target : obj;
     engine.trace().event("tap", {{"obj", Trace::str(obj.name())}, {"message", Trace::str(button.message)}});
     std::string message = button.message;  // the handler may change it
-    for (const auto& b : target.behaviours())
-        if (!b->removed && b->send(message)) return;
+    std::uint64_t first = engine.routines().next_id();
+    for (const auto& b : target.behaviours()) {
+        if (b->removed) continue;
+        if (const BehaviourMessage* m = b->send(message)) {
+            // A step routine holds the button: the first routine started now is its own.
+            button.routine = m->is_routine && engine.routines().next_id() > first ? first : 0;
+            return;
+        }
+    }
     throw ContentError("scene '" + engine.scene_name() + "': tap button on '" + obj.path() + "' sends '" + message +
                        "', which no behaviour on '" + target.path() + "' has");
 }

@@ -79,6 +79,10 @@ void Scheduler::stop_all() {
     compact();
 }
 
+bool Scheduler::is_running(std::uint64_t id) const {
+    return std::any_of(roots_.begin(), roots_.end(), [id](const Root& r) { return r.handle && r.record->id == id; });
+}
+
 std::size_t Scheduler::running() const {
     return static_cast<std::size_t>(std::count_if(roots_.begin(), roots_.end(), [](const Root& r) { return r.handle; }));
 }

@@ -106,6 +106,8 @@ public:
     }
     void stop_all();
     std::size_t running() const;
+    bool is_running(std::uint64_t id) const;
+    std::uint64_t next_id() const { return next_id_; }  // the id the next started routine gets
     std::size_t waiting() const { return waits_.size(); }
 
     void set_now(Ticks now) { now_ = now; }

@@ -9,6 +9,8 @@ namespace mk {
 SplashManager::SplashManager() : url(build::kPrivacyUrl) {}
 
 void SplashManager::start() {
+    if (!policyPanel)
+        throw ContentError("scene '" + engine().scene_name() + "': SplashManager's field policyPanel is not set");
     engine().ads().initialise();
     if (engine().store().get("accept") == 1) {
         policyPanel->set_active(false);

@@ -27,8 +27,12 @@ class Touches : public Behaviour {
 // A tap-button receiver.
 class Clicker : public Behaviour {
   public:
-    int clicks = 0;
+    int clicks = 0, steps = 0;
     void click() { ++clicks; }
+    Routine step() {  // a step that disables nothing for a while, as the recipes' do
+        ++steps;
+        co_await wait(0.5);
+    }
 };
 
 // Removes itself and its object's collider when released, then carries on. It is gone after
@@ -49,7 +53,9 @@ class SelfRemover : public Behaviour {
 
 void register_types(BehaviourRegistry& r) {
     r.add<Touches>("Touches");
-    r.add<Clicker>("Clicker", [](TypeBuilder<Clicker>& t) { t.message("click", &Clicker::click); });
+    r.add<Clicker>("Clicker", [](TypeBuilder<Clicker>& t) {
+        t.message("click", &Clicker::click).message("step", &Clicker::step);
+    });
     r.add<SelfRemover>("SelfRemover");
 }
 
@@ -247,6 +253,25 @@ TEST(TapButtons, AMessageNoBehaviourTakesIsAContentError) {
     } catch (const ContentError& e) {
         EXPECT_NE(std::string(e.what()).find("'clack'"), std::string::npos) << e.what();
     }
+}
+
+TEST(TapButtons, ASecondTapWhileItsStepStillRunsIsIgnored) {
+    TestGame g(register_types);
+    SceneObject& o = box(g, "Door", {0, 0});
+    Clicker& c = g.attach<Clicker>(o, "Clicker");
+    o.button = TapButton{"step"};
+    g.frame();
+    g.tap({0, 0});
+    g.tap({0, 0});  // a quick double tap
+    EXPECT_EQ(c.steps, 1);
+    g.run(0.5);
+    g.tap({0, 0});  // the step has ended: the button works again
+    EXPECT_EQ(c.steps, 2);
+    g.run(0.5);
+    o.button->message = "click";  // an immediate message never holds the button
+    g.tap({0, 0});
+    g.tap({0, 0});
+    EXPECT_EQ(c.clicks, 2);
 }
 
 TEST(DeferredRemoval, RemovedDuringItsOwnReleaseTheRestOfTheReleaseStillRuns) {

@@ -203,6 +203,7 @@ Routine Blushon_Making_Script::coconut_oil_wait() {
 
 Routine Blushon_Making_Script::choose_color(const char* bottle, const char* word) {
     co_await wait(0.1);
+    if (color_poured_) co_return;
     for (const char* other : kBottles)
         if (std::string_view(other) != bottle) move(find(other), {4.87f, -0.49f}, 0.3).ease(Ease::Linear);
     play(*this, "Entry_Sound");
@@ -213,6 +214,7 @@ Routine Blushon_Making_Script::choose_color(const char* bottle, const char* word
 }
 
 void Blushon_Making_Script::_color_drag(SceneObject& other) {
+    color_poured_ = true;
     tilt_to_pour(other, {0.85f, 2.07f}, {0, 0, 115.552f});
     find("Color_in_Bowl").sprite_renderer().sprite =
         engine().load_sprite("Blushon/Blushon_Color_in_Bowl/" + color_select + "_Color");
@@ -285,8 +287,9 @@ Routine Blushon_Making_Script::kit_close_btn() {
         engine().load_sprite("Blushon/Blushon_Final/" + color_select + "_Final");
     // The pour's particles take the chosen colour.
     ParticleSystem& pour_stream = find("Bowl_Particle").particle_system();
-    pour_stream.material = "Blushon/Blushon_Material/" + color_select + "_Material";
-    pour_stream.color = engine().load_material(pour_stream.material);
+    std::string material = "Blushon/Blushon_Material/" + color_select + "_Material";
+    pour_stream.color = engine().load_material(material);
+    pour_stream.material = material;
 }
 
 void Blushon_Making_Script::_bowl_drag2() {

@@ -50,6 +50,16 @@ TEST_F(Blushon, TheSameColourTwiceKeepsOneDragComponent) {
     EXPECT_EQ(script->color_select, "Pink");
 }
 
+TEST_F(Blushon, OncePouredTheColourNoLongerChanges) {
+    script->send("pink_btn");
+    game.run(0.5);
+    script->_color_drag(game->get("Pink_Bottle"));
+    script->send("blue_btn");  // while the table is still on its way out
+    game.run(0.5);
+    EXPECT_EQ(script->color_select, "Pink");
+    EXPECT_FALSE(game->get("Blue_Bottle").has<DragBehaviour>());
+}
+
 TEST_F(Blushon, WinSoundPlaysOneToFiveAndNeverZeroOrSix) {
     for (int i = 0; i < 300; ++i) win_sound(*script);
     for (int n = 1; n <= 5; ++n) EXPECT_TRUE(game.traced("\"obj\":\"Win_Sound" + std::to_string(n) + "\""));

@@ -1,6 +1,6 @@
 #include "game/registry.h"
 
-#include "making/blushon/Blushon_Making_Script.h"
+#include "making/register.h"
 #include "market/register.h"
 #include "selection/register.h"
 #include "shell/register.h"
@@ -11,7 +11,7 @@ void register_game_behaviours(BehaviourRegistry& registry) {
     register_shell(registry);
     register_selection(registry);
     register_market(registry);
-    register_blushon(registry);
+    register_making(registry);
 }
 
 std::optional<std::string> game_state_field(std::string_view field) { return shell_state_field(field); }

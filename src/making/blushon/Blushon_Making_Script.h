@@ -69,6 +69,4 @@ const DragRules<Blushon_Making_Script>& drag_rules<Blushon_Making_Script>();
 
 class Blushon_Making_Drag : public Making_Drag<Blushon_Making_Script> {};
 
-void register_blushon(BehaviourRegistry& registry);
-
 }  // namespace mk

@@ -32,6 +32,12 @@ void reshow_hint(Behaviour& self, int n) {
     self.engine().tweens().play(hint_id(n));
 }
 
+void enable_button(Behaviour& self, const char* object, const char* message) {
+    TapButton& button = self.find(object).tap_button();
+    button.message = message;
+    button.enabled = true;
+}
+
 void win_sound(Behaviour& self) {
     int n = self.engine().random().range(1, 6);
     self.find("Win_Sound" + std::to_string(n)).audio_source().play();

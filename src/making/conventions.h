@@ -15,6 +15,10 @@ void show_hint_rotate(Behaviour& self, int n, Vec3 angle, double seconds);
 void hide_hint(Behaviour& self, int n);
 void reshow_hint(Behaviour& self, int n);
 
+// Gives the tap button on `object` a new press message and enables it: one button serving
+// several steps (the oven door).
+void enable_button(Behaviour& self, const char* object, const char* message);
+
 // Plays "Win_Sound1" to "Win_Sound5", one drawn at random.
 void win_sound(Behaviour& self);
 // "Sparkles" and a win sound.

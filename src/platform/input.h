@@ -44,9 +44,6 @@ public:
 
     // Frame phase 1.
     void process(Engine& engine);
-    void forget(const SceneObject* obj) {
-        if (pressed_ == obj) pressed_ = nullptr;
-    }
     void reset() {
         queue_.clear();
         down_ = false;

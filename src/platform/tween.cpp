@@ -182,10 +182,6 @@ void Tweens::play(std::string_view id) {
         }
 }
 
-void Tweens::remove_target(const SceneObject* target) {
-    std::erase_if(list_, [target](const std::unique_ptr<Tween>& t) { return t->target == target; });
-}
-
 bool Tweens::running_on(const SceneObject& target) const {
     return std::any_of(list_.begin(), list_.end(), [&](const std::unique_ptr<Tween>& t) {
         return t->target == &target && !t->paused && !t->finished;

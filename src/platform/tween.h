@@ -72,7 +72,6 @@ public:
     void advance(Ticks now);
     void pause(std::string_view id);
     void play(std::string_view id);
-    void remove_target(const SceneObject* target);
     template <class Keep>
     void remove_unless(Keep keep) {
         std::erase_if(list_, [&](const std::unique_ptr<Tween>& t) { return !keep(*t); });

@@ -102,9 +102,7 @@ Routine Blushon_Making_Script::bowl_wait() {
     co_await wait(0.3);
     find("Bowl").set_parent(&find("Oven"));  // bakes inside, moving with the oven
     show_hint_rotate(*this, 4, kHintTilt, 0.5);
-    TapButton& door = find("Oven_Door").tap_button();
-    door.message = "oven_door_btn2";
-    door.enabled = true;
+    enable_button(*this, "Oven_Door", "oven_door_btn2");
 }
 
 Routine Blushon_Making_Script::oven_door_btn2() {
@@ -152,9 +150,7 @@ Routine Blushon_Making_Script::oven_btn() {
     move(find("Oven"), {-0.11f, -0.21f}, 0.3).ease(Ease::Linear);
     co_await wait(0.3);
     show_hint_rotate(*this, 6, kHintTilt, 0.3);
-    TapButton& door = find("Oven_Door").tap_button();
-    door.message = "oven_door_btn3";
-    door.enabled = true;
+    enable_button(*this, "Oven_Door", "oven_door_btn3");
 }
 
 Routine Blushon_Making_Script::oven_door_btn3() {

@@ -96,6 +96,19 @@ TEST_F(Drag, AHitRemovesTheComponentAndColliderAndCallsTheHandlerOnce) {
     (void)p;
 }
 
+TEST_F(Drag, WaxPickedUpWhileItStillPopsLeavesItsHintHidden) {
+    SceneObject& wax = obj("Wax");
+    ASSERT_TRUE(game.run_until([&] { return wax.has<DragBehaviour>(); }, 2));
+    game.run(0.35);  // it has arrived and pops
+    Vec3 p = wax.position();
+    game->input().press({p.x, p.y});
+    game.run(0.5);  // held through the end of the opening
+    EXPECT_FALSE(obj("Indication1").sprite->enabled);
+    game->input().release({p.x, p.y});
+    game.run(1);
+    EXPECT_FALSE(obj("Indication1").sprite->enabled);
+}
+
 TEST_F(Drag, TheBowlsFirstDropIsForTheOvenAndItsSecondForTheKit) {
     // Let go at (0, 1): inside the oven's rectangle (y below 1.98), outside the kit's (above 0.63).
     auto& script = game->get_behaviour<Blushon_Making_Script>();

@@ -44,7 +44,10 @@ Routine Blushon_Making_Script::opening() {
     scale(wax, {1.2f, 1.2f}, 0.2).ease(Ease::Linear);
     co_await wait(0.2);
     scale(wax, {1, 1}, 0.1);
-    show_hint_move(*this, 1, {-0.57f, -1.23f}, 0.8);
+    // A quick child may already hold the wax, or have dropped it: then the hint (hidden by that
+    // press) would loop over the bowl for the rest of the scene.
+    bool picked = engine().input().pressed() == &wax || !wax.has<Blushon_Making_Drag>();
+    if (!picked) show_hint_move(*this, 1, {-0.57f, -1.23f}, 0.8);
 }
 
 void Blushon_Making_Script::_wax_drag() {

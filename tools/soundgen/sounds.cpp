@@ -705,6 +705,56 @@ Signal brush(double seconds) {
     return highpass(soften(out, 6000.0), 400.0);
 }
 
+// ---- lipstick ----------------------------------------------------------------------------
+
+Signal stir_spatula(double seconds) {  // a soft spatula folding a thick cream: no scrape, a squish
+    constexpr double kTurn = 0.8;      // one fold every 0.8 s; divides the 2.4 s loop
+    const std::size_t loop = samples_for(seconds);
+    const std::size_t overlap = samples_for(0.25);
+    const std::size_t n = loop + overlap;
+    Noise noise(141);
+    Svf smear(650.0, 1.2);
+    OnePole body(260.0);
+    Signal out(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double phase = std::fmod(seconds_of(i), kTurn) / kTurn;
+        // The blade drags through on the first two thirds of each fold, then lifts.
+        const double push = phase < 0.66 ? std::sin(kPi * phase / 0.66) : 0.0;
+        smear.set(500.0 + 400.0 * push, 1.2);
+        const double a = noise.white(), b = noise.white();
+        out[i] = (0.5 * smear.process(a).band + 0.7 * body.lowpass(b)) * (0.15 + 0.85 * push);
+    }
+    // The cream lets go of the blade with a wet little smack at the end of each fold.
+    Noise rnd(142);
+    for (double t = 0.5; t < seconds_of(n) - 0.1; t += kTurn) {
+        mix_into(out, gloop(rnd.uniform(210.0, 260.0), 0.07), t + rnd.uniform(0.0, 0.03), 0.6);
+        mix_into(out, bubble(rnd.uniform(500.0, 700.0), 0.03, 0.4), t + 0.04, 0.2);
+    }
+    return crossfade_loop(soften(out, 3000.0), loop, overlap);
+}
+
+Signal fill_case(double seconds) {  // thick colour running into a narrow case: its note rises as it fills
+    const std::size_t n = samples_for(seconds);
+    Signal out(n);
+    Noise noise(151);
+    Svf cavity(300.0, 6.0);
+    OnePole lp(900.0);
+    const Signal w = wander(152, n, 3.0, 0.3);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = seconds_of(i);
+        // The air column above the colour shortens, so the tube's ring climbs.
+        cavity.set(glide(300.0, 1100.0, t, seconds), 6.0);
+        const double a = noise.white(), b = noise.white();
+        out[i] = (0.25 * cavity.process(a).band + 0.2 * lp.lowpass(b)) * w[i] * pour_level(t, seconds, 0.5);
+    }
+    Noise rnd(153);
+    scatter(rnd, 0.05, seconds - 0.3, 0.18, [&](double t) {
+        const double f = glide(180.0, 420.0, t, seconds) * rnd.uniform(0.9, 1.1);
+        mix_into(out, gloop(f, rnd.uniform(0.08, 0.14)), t, 0.5 * pour_level(t, seconds, 0.5));
+    });
+    return soften(out, 4000.0);
+}
+
 constexpr SoundRecipe kSounds[] = {
     {"title_jingle", 2.9, false, title_jingle},
     {"menu_music", kMenuSeconds, true, menu_music},
@@ -744,6 +794,8 @@ constexpr SoundRecipe kSounds[] = {
     {"spray", 0.5, false, spray},
     {"lid", 0.2, false, lid},
     {"brush", 0.5, false, brush},
+    {"stir_spatula", 2.4, true, stir_spatula},
+    {"fill_case", 3.0, false, fill_case},
 };
 
 }  // namespace

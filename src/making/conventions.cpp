@@ -95,6 +95,7 @@ Routine pour(Behaviour& self, SceneObject& item, PourSettings settings) {
     success_flourish(self);
     rotate(item, settings.back_to, 0.2);
     co_await wait(0.2);
+    if (settings.away_sound) play(self, settings.away_sound);
     TweenHandle away = move(item, settings.away, 0.3);
     if (settings.away_ease) away.ease(*settings.away_ease);
     co_await wait(0.3);

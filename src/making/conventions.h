@@ -45,6 +45,7 @@ struct PourSettings {
     Vec3 back_to{0, 0, 0};               // the item's angle after pouring
     Vec2 away;                           // where the empty item goes, out of view, in 0.3 s
     std::optional<Ease> away_ease = {};  // the default ease unless given
+    const char* away_sound = nullptr;    // a sound that goes with the item leaving, if any
 };
 // The pour of an ingredient item X, after its drop handler has tilted it over the bowl:
 // "X_Particle", "X_Sound" and the layer "X_in_Bowl" grown to (1, 1) in 2.5 s; then the

@@ -231,11 +231,12 @@ def bottle_cap(c):
 
 
 # --- the spatula -----------------------------------------------------------------------------
-# 280 x 260; the blade is centred at local (-0.6, -0.85) and the origin is on the handle, so over
-# the clamp box the blade sweeps the whole bowl (at (0, -1.28)) while the handle sticks out.
+# 280 x 260; the blade is centred at local (-0.5, -0.25) and the origin is on the handle: at the
+# spatula's stirring place (0.48, -0.83) the blade lies on the mixture, and across the clamp box it
+# sweeps the whole bowl (at (0, -1.28)) while the handle sticks out.
 
 def spatula(held):
-    hx, hy = 140 - 60, 130 + 85
+    hx, hy = 140 - 50, 130 + 25
     ang = math.degrees(math.atan2(40 - hy, 240 - hx))  # towards the handle's end at local (1.0, 0.9)
     d = [lin("h", [(0, "#FFB3CF"), (1, "#E8689B")], x2="100%", y2="100%"),
          lin("s", [(0, "#C9F3E6"), (1, "#7FD6BA")], x2="100%", y2="100%")]

@@ -1,7 +1,9 @@
 #include "app/runner/autoplay.h"
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <vector>
 
 #include "app/runner/scenario.h"
 #include "game/cosmetics.h"
@@ -71,6 +73,7 @@ class Autoplayer {
     }
 
     void hub() {
+        d_.frame();  // the hub unlocks its buttons when it starts, a frame after it has loaded
         const Cosmetic& c = to_make();
         SceneObject* button = tappable_sending(c.hub_message);
         if (!button) fail("Selection", std::string("the ") + c.name + " button is not unlocked");
@@ -105,7 +108,7 @@ class Autoplayer {
         if (!in) fail(scene, "no plan for playing this scene");
         std::stringstream text;
         text << in.rdbuf();
-        std::string color = kColors[rng_.range(0, 6)];
+        std::string color = draw_color(text.str());
         std::string lower = color;
         for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         std::string steps = text.str();
@@ -114,6 +117,20 @@ class Autoplayer {
                 steps.replace(at, from.size(), to);
         if (scene == cosmetics().back().making_scene) done_ = true;
         play(steps, scene);
+    }
+
+    // A plan whose scene offers other colours than the blush-on's names them in a comment line,
+    // "# colors: Blue SkyBlue Green Red Purple Yellow".
+    std::string draw_color(const std::string& plan) {
+        std::vector<std::string> words(std::begin(kColors), std::end(kColors));
+        std::istringstream lines(plan);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("# colors:", 0) != 0) continue;
+            std::istringstream list(line.substr(9));
+            words.assign(std::istream_iterator<std::string>(list), std::istream_iterator<std::string>());
+            if (words.empty()) fail("plan", "'# colors:' names no colour");
+        }
+        return words[static_cast<std::size_t>(rng_.range(0, static_cast<int>(words.size())))];
     }
 
     FrameDriver& d_;

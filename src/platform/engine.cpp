@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/build_settings.h"
 #include "platform/house_ads.h"
 #include "platform/scene_loader.h"
 
@@ -13,7 +14,10 @@ Engine::Engine(EngineOptions options, BehaviourRegistry& registry, SettingsStore
       resources_(std::move(options.content_roots)),
       random_(options.seed),
       browser_(trace_),
-      ads_(std::make_unique<HouseAds>(store, trace_)) {}
+      ads_(std::make_unique<HouseAds>(store, trace_)),
+      gate_(options.seed, trace_) {
+    gate_.set_enabled(build::kParentalGate);
+}
 
 Engine::~Engine() {
     // Routines first: their frames may refer to objects and behaviours.
@@ -122,6 +126,7 @@ void Engine::swap_scene(const std::string& name) {
     scheduler_.stop_unless([&](const Behaviour* owner) { return owner && survives(&owner->object()); });
     tweens_.remove_unless([&](const Tween& t) { return survives(t.target); });
     input_.reset();
+    gate_.cancel();  // its link belonged to the scene that asked
     std::erase_if(pending_start_, [&](Behaviour* b) { return !survives(&b->object()); });
     // Children go before their parents so no object outlives the one it hangs from.
     std::vector<std::unique_ptr<SceneObject>> kept;

@@ -23,6 +23,7 @@
 #include "platform/browser.h"
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "platform/parental_gate.h"
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/routine.h"
@@ -100,6 +101,7 @@ class Engine {
     Browser& browser() { return browser_; }
     SettingsStore& store() { return store_; }
     Ads& ads() { return *ads_; }
+    ParentalGate& gate() { return gate_; }
     void set_ads(std::unique_ptr<Ads> ads) { ads_ = std::move(ads); }
     BehaviourRegistry& registry() { return registry_; }
     void debug_log(const std::string& line);
@@ -129,6 +131,7 @@ class Engine {
     Random random_;
     Browser browser_;
     std::unique_ptr<Ads> ads_;
+    ParentalGate gate_;
     Scheduler scheduler_;
     Tweens tweens_;
     Input input_;

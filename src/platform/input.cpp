@@ -87,7 +87,7 @@ void Input::process(Engine& engine) {
                 if (down_) break;
                 down_ = true;
                 pos_ = e.world;
-                if (engine.ads().consume_press(e.world)) {
+                if (engine.gate().consume_press(e.world) || engine.ads().consume_press(e.world)) {
                     pressed_ = nullptr;
                     break;
                 }

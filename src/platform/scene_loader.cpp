@@ -241,7 +241,6 @@ public:
                 b->bind(o, type);
                 Behaviour& ref = *b;
                 o->add_staged(std::move(b));
-                behaviours_.push_back(&ref);
                 if (bj.contains("fields")) fields_.push_back({&ref, &bj["fields"], where + " " + type_name});
             }
         }
@@ -338,7 +337,6 @@ public:
 
     std::vector<SceneObject*> survive_;
     std::set<std::string> stood_for_;  // names of this scene's objects that survivors stand for
-    std::vector<Behaviour*> behaviours_;
 
 private:
     struct PendingFields {

@@ -12,18 +12,17 @@ SceneObject& Behaviour::find(std::string_view name) const { return engine().get(
 
 std::string_view Behaviour::type_name() const { return type_ ? std::string_view(type_->name) : own_type_name(); }
 
-void Behaviour::start_routine(std::string_view name, Routine routine) {
+std::uint64_t Behaviour::start_routine(std::string_view name, Routine routine) {
     auto& e = engine();
     e.trace().event("routine", {{"behaviour", Trace::str(type_name())}, {"name", Trace::str(name)}});
-    e.routines().start(this, std::move(routine));
+    return e.routines().start(this, std::move(routine));
 }
 
-const BehaviourMessage* Behaviour::send(std::string_view message) {
-    if (!type_) return nullptr;
+std::optional<std::uint64_t> Behaviour::send(std::string_view message) {
+    if (!type_) return std::nullopt;
     auto it = type_->messages.find(message);
-    if (it == type_->messages.end()) return nullptr;
-    it->second.run(*this);
-    return &it->second;
+    if (it == type_->messages.end()) return std::nullopt;
+    return it->second.run(*this);
 }
 
 namespace detail {

@@ -5,9 +5,11 @@
 //
 // Each behaviour type is registered with its editor-set fields (so the scene file can set them)
 // and its tap-button messages (immediate methods or step routines), both by name.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,10 +26,10 @@ class Engine;
 class BehaviourType;
 class Behaviour;
 
-// A tap-button message of a behaviour type.
+// A tap-button message of a behaviour type: runs it and returns the id of the step routine it
+// started (0 for an immediate method).
 struct BehaviourMessage {
-    std::function<void(Behaviour&)> run;
-    bool is_routine;  // a step routine rather than an immediate method
+    std::function<std::uint64_t(Behaviour&)> run;
 };
 
 // A content problem: a missing object, component, sprite, field or scene. The message names it.
@@ -54,10 +56,11 @@ public:
     template <class T>
     T& find_behaviour() const;  // the one behaviour of type T in the scene
 
-    // Runs the routine now up to its first wait; it belongs to this behaviour.
-    void start_routine(std::string_view name, Routine routine);
-    // Sends a tap-button message by name; null when this type has no such message, else the message.
-    const BehaviourMessage* send(std::string_view message);
+    // Runs the routine now up to its first wait; it belongs to this behaviour. Returns its id.
+    std::uint64_t start_routine(std::string_view name, Routine routine);
+    // Sends a tap-button message by name. Nullopt when this type has no such message; else the
+    // id of the step routine the message started, 0 for an immediate method.
+    std::optional<std::uint64_t> send(std::string_view message);
 
     // Engine bookkeeping.
     void bind(SceneObject* object, const BehaviourType* type) {
@@ -144,11 +147,13 @@ public:
         static_assert(std::is_base_of_v<Owner, T>);
         if constexpr (std::is_same_v<R, Routine>) {
             type_.messages[name] = {[method, name](Behaviour& b) {
-                                        b.start_routine(name, (static_cast<T&>(b).*method)());
-                                    },
-                                    true};
+                return b.start_routine(name, (static_cast<T&>(b).*method)());
+            }};
         } else {
-            type_.messages[name] = {[method](Behaviour& b) { (static_cast<T&>(b).*method)(); }, false};
+            type_.messages[name] = {[method](Behaviour& b) {
+                (static_cast<T&>(b).*method)();
+                return std::uint64_t{0};
+            }};
         }
         return *this;
     }

@@ -33,6 +33,8 @@
 
 namespace mk {
 
+struct StagedScene;
+
 struct EngineOptions {
     std::vector<std::filesystem::path> content_roots;
     std::uint64_t seed = 1;
@@ -52,13 +54,17 @@ public:
     // Asks for a load at the end of this frame. A scene that is missing or broken is reported
     // (trace warning and the error sink) and the current scene stays.
     void load_scene(std::string name);
+    // Makes a staged scene (SceneLoader::load) the current one: the surviving objects stay, every
+    // other object goes with its routines and tweens, and the scene's objects, tweens and first
+    // sounds come in; its behaviours start in the next start phase.
+    void adopt(StagedScene&& staged);
     const std::string& scene_name() const { return scene_; }
     std::uint64_t scene_loads() const { return scene_loads_; }
 
     // --- the frame
     void step(Ticks dt);
-    Ticks now() const { return now_; }
-    double time() const { return to_seconds(now_); }
+    Ticks now() const { return clock_.now(); }
+    double time() const { return clock_.seconds(); }
     std::uint64_t frame() const { return frame_; }
 
     // --- objects
@@ -112,7 +118,6 @@ public:
     void queue_start(Behaviour& b) { pending_start_.push_back(&b); }
 
 private:
-    friend class SceneLoader;
     void start_pending();
     void update_all();
     void end_of_frame(Ticks dt);
@@ -121,6 +126,7 @@ private:
 
     BehaviourRegistry& registry_;
     SettingsStore& store_;
+    Clock clock_;  // before everything that reads it
     Trace trace_;
     Resources resources_;
     Random random_;
@@ -137,7 +143,6 @@ private:
     std::string requested_scene_;
     bool load_requested_ = false;
     std::uint64_t scene_loads_ = 0, frame_ = 0, next_seed_ = 1;
-    Ticks now_ = 0;
     int next_load_order_ = 0;
     std::function<void(const std::string&)> debug_sink_, error_sink_;
 };

@@ -398,24 +398,4 @@ StagedScene SceneLoader::load(const std::string& name) {
     return staged;
 }
 
-void SceneLoader::commit(StagedScene staged) {
-    auto& objects = engine_.objects_;
-    std::vector<Behaviour*> behaviours;
-    for (auto& o : staged.objects) {
-        o->set_load_order(engine_.next_load_order_++);
-        if (o->particles) o->particles->bind(o.get(), engine_.next_seed_++ * 0x9E3779B97F4A7C15ull);
-        if (o->audio) o->audio->bind(o.get());
-        for (const auto& b : o->behaviours()) behaviours.push_back(b.get());
-        objects.push_back(std::move(o));
-    }
-    for (Behaviour* b : behaviours) engine_.queue_start(*b);
-    for (const auto& t : staged.tweens) {
-        TweenHandle h = engine_.tweens().create(*t.target, t.property, t.to, t.duration);
-        h.ease(t.ease).loops(t.loops, t.loop_type).id(t.id).paused(t.paused);
-        if (t.spin) h.spin();
-    }
-    for (SceneObject* o : staged.play_audio) o->audio->play();
-    for (SceneObject* o : staged.play_particles) o->particles->play();
-}
-
 }  // namespace mk

@@ -191,7 +191,11 @@ void Engine::end_of_frame(Ticks dt) {
             swap_scene(name);
         } catch (const ContentError& e) {
             warn(std::string("cannot load scene '") + name + "': " + e.what());
+            return;
         }
+        // The new scene starts before anything draws it: no frame shows its content as the
+        // file has it before its start has set it up (the hub's music switch, its locks).
+        start_pending();
     }
 }
 

@@ -8,7 +8,9 @@
 //   3. update of every behaviour of active objects, in scene order
 //   4. tweens advance
 //   5. routines whose wait is due resume, in the order in which they began waiting
-//   6. end of frame: deferred removals, audio and particle clocks, a requested scene load
+//   6. end of frame: deferred removals, audio and particle clocks, a requested scene load,
+//      whose behaviours start at once
+//   7. (the player draws)
 #include <cstdint>
 #include <filesystem>
 #include <functional>

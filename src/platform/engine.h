@@ -58,7 +58,8 @@ public:
     void load_scene(std::string name);
     // Makes a staged scene (SceneLoader::load) the current one: the surviving objects stay, every
     // other object goes with its routines and tweens, and the scene's objects, tweens and first
-    // sounds come in; its behaviours start in the next start phase.
+    // sounds come in. Its behaviours are queued to start: a load asked for by load_scene starts
+    // them at once, at the end of that frame, so that no picture shows the scene unstarted.
     void adopt(StagedScene&& staged);
     const std::string& scene_name() const { return scene_; }
     std::uint64_t scene_loads() const { return scene_loads_; }

@@ -14,21 +14,20 @@ std::string_view Behaviour::type_name() const {
     return type_ ? std::string_view(type_->name) : own_type_name();
 }
 
-void Behaviour::start_routine(std::string_view name, Routine routine) {
+std::uint64_t Behaviour::start_routine(std::string_view name, Routine routine) {
     auto& e = engine();
     e.trace().event("routine", {{"behaviour", Trace::str(type_name())}, {"name", Trace::str(name)}});
-    e.routines().start(this, std::move(routine));
+    return e.routines().start(this, std::move(routine));
 }
 
-const BehaviourMessage* Behaviour::send(std::string_view message, const std::vector<MessageArg>& args) {
-    if (!type_) return nullptr;
+std::optional<std::uint64_t> Behaviour::send(std::string_view message, const std::vector<MessageArg>& args) {
+    if (!type_) return std::nullopt;
     auto it = type_->messages.find(message);
-    if (it == type_->messages.end()) return nullptr;
+    if (it == type_->messages.end()) return std::nullopt;
     if (!it->second.accepts(args))
-        throw ContentError("'" + object().path() + "': " + std::string(type_name()) + "." +
-                           std::string(message) + " expects " + it->second.signature());
-    it->second.run(*this, args);
-    return &it->second;
+        throw ContentError("'" + object().path() + "': " + std::string(type_name()) + "." + std::string(message) +
+                           " expects " + it->second.signature());
+    return it->second.run(*this, args);
 }
 
 bool BehaviourMessage::accepts(const std::vector<MessageArg>& args) const {

@@ -5,9 +5,11 @@
 //
 // Each behaviour type is registered with its editor-set fields (so the scene file can set them)
 // and its tap-button messages (immediate methods or step routines), both by name.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,10 +27,10 @@ class Engine;
 class BehaviourType;
 class Behaviour;
 
-// A tap-button message of a behaviour type: an operation that content may call by name.
+// A tap-button message of a behaviour type: an operation that content may call by name. Runs it
+// and returns the id of the step routine it started (0 for an immediate method).
 struct BehaviourMessage {
-    std::function<void(Behaviour&, const std::vector<MessageArg>&)> run;
-    bool is_routine;     // a step routine rather than an immediate method
+    std::function<std::uint64_t(Behaviour&, const std::vector<MessageArg>&)> run;
     std::string params;  // one letter an argument: 's' a string, 'f' a float
 
     bool accepts(const std::vector<MessageArg>& args) const;
@@ -59,11 +61,11 @@ class Behaviour {
     template <class T>
     T& find_behaviour() const;  // the one behaviour of type T in the scene
 
-    // Runs the routine now up to its first wait; it belongs to this behaviour.
-    void start_routine(std::string_view name, Routine routine);
-    // Sends a tap-button message by name; null when this type has no such message, else the message.
-    // The arguments must be what the message accepts.
-    const BehaviourMessage* send(std::string_view message, const std::vector<MessageArg>& args = {});
+    // Runs the routine now up to its first wait; it belongs to this behaviour. Returns its id.
+    std::uint64_t start_routine(std::string_view name, Routine routine);
+    // Sends a tap-button message by name, with the arguments it accepts. Nullopt when this type
+    // has no such message; else the id of the step routine it started, 0 for an immediate method.
+    std::optional<std::uint64_t> send(std::string_view message, const std::vector<MessageArg>& args = {});
 
     // Engine bookkeeping.
     void bind(SceneObject* object, const BehaviourType* type) {
@@ -149,19 +151,20 @@ class TypeBuilder {
     template <class R, class Owner, class... Args>
     TypeBuilder& message(std::string name, R (Owner::*method)(Args...)) {
         static_assert(std::is_base_of_v<Owner, T>);
-        static_assert(((std::is_same_v<std::decay_t<Args>, std::string> || std::is_same_v<Args, float>)&&...),
+        static_assert(((std::is_same_v<std::decay_t<Args>, std::string> || std::is_same_v<Args, float>) && ...),
                       "operations take strings and floats");
         BehaviourMessage m;
-        m.is_routine = std::is_same_v<R, Routine>;
         m.params = {(std::is_same_v<Args, float> ? 'f' : 's')...};
-        m.run = [method, name](Behaviour& b, const std::vector<MessageArg>& args) {
+        m.run = [method, name](Behaviour& b, const std::vector<MessageArg>& args) -> std::uint64_t {
             auto call = [&]<std::size_t... I>(std::index_sequence<I...>) {
                 return (static_cast<T&>(b).*method)(std::get<std::decay_t<Args>>(args[I])...);
             };
-            if constexpr (std::is_same_v<R, Routine>)
-                b.start_routine(name, call(std::index_sequence_for<Args...>{}));
-            else
+            if constexpr (std::is_same_v<R, Routine>) {
+                return b.start_routine(name, call(std::index_sequence_for<Args...>{}));
+            } else {
                 call(std::index_sequence_for<Args...>{});
+                return 0;
+            }
         };
         type_.messages[std::move(name)] = std::move(m);
         return *this;

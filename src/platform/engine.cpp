@@ -11,11 +11,14 @@ namespace mk {
 Engine::Engine(EngineOptions options, BehaviourRegistry& registry, SettingsStore& store)
     : registry_(registry),
       store_(store),
+      trace_(clock_),
       resources_(std::move(options.content_roots)),
       random_(options.seed),
       browser_(trace_),
       ads_(std::make_unique<HouseAds>(store, trace_)),
-      gate_(options.seed, trace_) {
+      gate_(options.seed, trace_),
+      scheduler_(clock_),
+      tweens_(clock_) {
     gate_.set_enabled(build::kParentalGate);
 }
 
@@ -115,9 +118,10 @@ void Engine::load_scene_now(const std::string& name) { swap_scene(name); }
 
 void Engine::swap_scene(const std::string& name) {
     // Build the new scene first: a broken file leaves the current scene as it was.
-    SceneLoader loader(*this);
-    StagedScene staged = loader.load(name);
+    adopt(SceneLoader(*this).load(name));
+}
 
+void Engine::adopt(StagedScene&& staged) {
     auto survives = [](const SceneObject* o) {
         for (; o; o = o->parent())
             if (o->survives()) return true;
@@ -135,11 +139,37 @@ void Engine::swap_scene(const std::string& name) {
     for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) it->reset();
     objects_ = std::move(kept);
 
-    scene_ = name;
+    scene_ = staged.name;
     ++scene_loads_;
     // The scene's event first: sounds that play as it starts belong to it.
-    trace_.event("scene", {{"name", Trace::str(name)}});
-    loader.commit(std::move(staged));
+    trace_.event("scene", {{"name", Trace::str(scene_)}});
+    std::vector<Behaviour*> behaviours;
+    for (auto& o : staged.objects) {
+        o->set_load_order(next_load_order_++);
+        if (o->particles) o->particles->bind(o.get(), next_seed_++ * 0x9E3779B97F4A7C15ull);
+        if (o->audio) o->audio->bind(o.get());
+        for (const auto& b : o->behaviours()) behaviours.push_back(b.get());
+        objects_.push_back(std::move(o));
+    }
+    for (Behaviour* b : behaviours) queue_start(*b);
+    for (const auto& t : staged.tweens) {
+        TweenHandle h = tweens_.create(*t.target, t.property, t.to, t.duration);
+        h.ease(t.ease).loops(t.loops, t.loop_type).id(t.id).paused(t.paused);
+        if (t.spin) h.spin();
+        if (t.call_target) {
+            // The operation the tween calls when it ends, checked when the scene was read.
+            auto call = [target = t.call_target, message = t.message, args = t.args] {
+                for (const auto& b : target->behaviours())
+                    if (!b->removed && b->send(message, args)) return;
+            };
+            if (h.get())
+                h.get()->on_end = std::move(call);
+            else
+                call();
+        }
+    }
+    for (SceneObject* o : staged.play_audio) o->audio->play();
+    for (SceneObject* o : staged.play_particles) o->particles->play();
     reindex();
 }
 
@@ -151,17 +181,14 @@ void Engine::reindex() {
 // --- the frame ---------------------------------------------------------------------------
 
 void Engine::step(Ticks dt) {
-    now_ += dt;
-    scheduler_.set_now(now_);
-    tweens_.set_now(now_);
-    trace_.set_time(to_seconds(now_));
-    ads_->update(now_);
+    clock_.advance(dt);  // the one place the time moves
+    ads_->update(clock_.now());
 
     input_.process(*this);        // 1
     start_pending();              // 2
     update_all();                 // 3
-    tweens_.advance(now_);        // 4
-    scheduler_.resume_due(now_);  // 5
+    tweens_.advance();            // 4
+    scheduler_.resume_due();      // 5
     end_of_frame(dt);             // 6
     ++frame_;
 }
@@ -206,7 +233,11 @@ void Engine::end_of_frame(Ticks dt) {
             swap_scene(name);
         } catch (const ContentError& e) {
             warn(std::string("cannot load scene '") + name + "': " + e.what());
+            return;
         }
+        // The new scene starts before anything draws it: no frame shows its content as the
+        // file has it before its start has set it up (the hub's music switch, its locks).
+        start_pending();
     }
 }
 

@@ -8,7 +8,9 @@
 //   3. update of every behaviour of active objects, in scene order
 //   4. tweens advance
 //   5. routines whose wait is due resume, in the order in which they began waiting
-//   6. end of frame: deferred removals, audio and particle clocks, a requested scene load
+//   6. end of frame: deferred removals, audio and particle clocks, a requested scene load,
+//      whose behaviours start at once
+//   7. (the player draws)
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -34,6 +36,8 @@
 
 namespace mk {
 
+struct StagedScene;
+
 struct EngineOptions {
     std::vector<std::filesystem::path> content_roots;
     std::uint64_t seed = 1;
@@ -53,13 +57,18 @@ class Engine {
     // Asks for a load at the end of this frame. A scene that is missing or broken is reported
     // (trace warning and the error sink) and the current scene stays.
     void load_scene(std::string name);
+    // Makes a staged scene (SceneLoader::load) the current one: the surviving objects stay, every
+    // other object goes with its routines and tweens, and the scene's objects, tweens and first
+    // sounds come in. Its behaviours are queued to start: a load asked for by load_scene starts
+    // them at once, at the end of that frame, so that no picture shows the scene unstarted.
+    void adopt(StagedScene&& staged);
     const std::string& scene_name() const { return scene_; }
     std::uint64_t scene_loads() const { return scene_loads_; }
 
     // --- the frame
     void step(Ticks dt);
-    Ticks now() const { return now_; }
-    double time() const { return to_seconds(now_); }
+    Ticks now() const { return clock_.now(); }
+    double time() const { return clock_.seconds(); }
     std::uint64_t frame() const { return frame_; }
 
     // --- objects
@@ -116,8 +125,7 @@ class Engine {
     // Behaviours attached since the last frame; started in phase 2.
     void queue_start(Behaviour& b) { pending_start_.push_back(&b); }
 
-  private:
-    friend class SceneLoader;
+private:
     void start_pending();
     void update_all();
     void end_of_frame(Ticks dt);
@@ -126,6 +134,7 @@ class Engine {
 
     BehaviourRegistry& registry_;
     SettingsStore& store_;
+    Clock clock_;  // before everything that reads it
     Trace trace_;
     Resources resources_;
     Random random_;
@@ -143,7 +152,6 @@ class Engine {
     std::string requested_scene_;
     bool load_requested_ = false;
     std::uint64_t scene_loads_ = 0, frame_ = 0, next_seed_ = 1;
-    Ticks now_ = 0;
     int next_load_order_ = 0;
     std::function<void(const std::string&)> debug_sink_, error_sink_;
 };

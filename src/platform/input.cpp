@@ -62,12 +62,10 @@ void fire_button(Engine& engine, SceneObject& obj) {
     engine.trace().event("tap", {{"obj", Trace::str(obj.name())}, {"message", Trace::str(button.message)}});
     std::string message = button.message;  // the handler may change them
     std::vector<MessageArg> args = button.args;
-    std::uint64_t first = engine.routines().next_id();
     for (const auto& b : target.behaviours()) {
         if (b->removed) continue;
-        if (const BehaviourMessage* m = b->send(message, args)) {
-            // A step routine holds the button: the first routine started now is its own.
-            button.routine = m->is_routine && engine.routines().next_id() > first ? first : 0;
+        if (std::optional<std::uint64_t> routine = b->send(message, args)) {
+            button.routine = *routine;  // a step routine holds the button while it runs
             return;
         }
     }

@@ -252,7 +252,6 @@ class Builder {
                 b->bind(o, type);
                 Behaviour& ref = *b;
                 o->add_staged(std::move(b));
-                behaviours_.push_back(&ref);
                 if (bj.contains("fields")) fields_.push_back({&ref, &bj["fields"], where + " " + type_name});
             }
         }
@@ -389,7 +388,6 @@ class Builder {
 
     std::vector<SceneObject*> survive_;
     std::set<std::string> stood_for_;  // names of this scene's objects that survivors stand for
-    std::vector<Behaviour*> behaviours_;
 
   private:
     struct PendingFields {
@@ -451,36 +449,6 @@ StagedScene SceneLoader::load(const std::string& name) {
     if (doc.contains("tweens")) b.tweens(doc["tweens"]);
     for (SceneObject* o : b.survive_) o->mark_survive();
     return staged;
-}
-
-void SceneLoader::commit(StagedScene staged) {
-    auto& objects = engine_.objects_;
-    std::vector<Behaviour*> behaviours;
-    for (auto& o : staged.objects) {
-        o->set_load_order(engine_.next_load_order_++);
-        if (o->particles) o->particles->bind(o.get(), engine_.next_seed_++ * 0x9E3779B97F4A7C15ull);
-        if (o->audio) o->audio->bind(o.get());
-        for (const auto& b : o->behaviours()) behaviours.push_back(b.get());
-        objects.push_back(std::move(o));
-    }
-    for (Behaviour* b : behaviours) engine_.queue_start(*b);
-    for (const auto& t : staged.tweens) {
-        TweenHandle h = engine_.tweens().create(*t.target, t.property, t.to, t.duration);
-        h.ease(t.ease).loops(t.loops, t.loop_type).id(t.id).paused(t.paused);
-        if (t.spin) h.spin();
-        if (t.call_target) {
-            auto call = [target = t.call_target, message = t.message, args = t.args] {
-                for (const auto& b : target->behaviours())
-                    if (!b->removed && b->send(message, args)) return;
-            };
-            if (h.get())
-                h.get()->on_end = std::move(call);
-            else
-                call();
-        }
-    }
-    for (SceneObject* o : staged.play_audio) o->audio->play();
-    for (SceneObject* o : staged.play_particles) o->particles->play();
 }
 
 }  // namespace mk

@@ -39,9 +39,9 @@ struct StagedScene {
 class SceneLoader {
   public:
     explicit SceneLoader(Engine& engine) : engine_(engine) {}
-    // Throws a ContentError naming the file and, where it can, the line or the object.
+    // Throws a ContentError naming the file and, where it can, the line or the object. The
+    // engine's objects are only read (survivors); Engine::adopt makes the result current.
     StagedScene load(const std::string& name);
-    void commit(StagedScene staged);
 
   private:
     Engine& engine_;

@@ -157,10 +157,10 @@ TweenHandle Tweens::create(SceneObject& target, TweenProperty property, Vec3 to,
     t->property = property;
     t->from = from;
     t->to = to;
-    t->delta = is_rotation(property) ? Vec3{shortest_delta(from.x, to.x), shortest_delta(from.y, to.y),
-                                            shortest_delta(from.z, to.z)}
-                                     : to - from;
-    t->start = now_;
+    t->delta = is_rotation(property)
+                   ? Vec3{shortest_delta(from.x, to.x), shortest_delta(from.y, to.y), shortest_delta(from.z, to.z)}
+                   : to - from;
+    t->start = clock_.now();
     t->duration = to_ticks(duration);
     list_.push_back(std::move(t));
     return TweenHandle(list_.back().get());
@@ -186,8 +186,8 @@ void Tweens::apply(Tween& t, Ticks now) {
     write(*t.target, t.property, t.from + t.delta * p);
 }
 
-void Tweens::advance(Ticks now) {
-    now_ = now;
+void Tweens::advance() {
+    Ticks now = clock_.now();
     // Index loop: list order is creation order, so the later tween of a property writes last.
     for (std::size_t i = 0; i < list_.size(); ++i) {
         Tween& t = *list_[i];
@@ -205,14 +205,14 @@ void Tweens::pause(std::string_view id) {
     for (auto& t : list_)
         if (t->id == id && !t->paused) {
             t->paused = true;
-            t->paused_at = now_;
+            t->paused_at = clock_.now();
         }
 }
 
 void Tweens::play(std::string_view id) {
     for (auto& t : list_)
         if (t->id == id && t->paused) {
-            t->paused_total += now_ - t->paused_at;
+            t->paused_total += clock_.now() - t->paused_at;
             t->paused = false;
         }
 }

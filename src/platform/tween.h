@@ -68,10 +68,12 @@ class TweenHandle {
 };
 
 class Tweens {
-  public:
+public:
+    explicit Tweens(const Clock& clock) : clock_(clock) {}
+
     // A tween of duration 0 sets its end value at once.
     TweenHandle create(SceneObject& target, TweenProperty property, Vec3 to, double duration);
-    void advance(Ticks now);
+    void advance();
     void pause(std::string_view id);
     void play(std::string_view id);
     template <class Keep>
@@ -82,15 +84,13 @@ class Tweens {
     std::size_t size() const { return list_.size(); }
     const std::vector<std::unique_ptr<Tween>>& all() const { return list_; }
 
-    void set_now(Ticks now) { now_ = now; }
-
     static Vec3 read(const SceneObject& obj, TweenProperty p);
     static void write(SceneObject& obj, TweenProperty p, Vec3 v);
 
   private:
     void apply(Tween& t, Ticks now);
+    const Clock& clock_;
     std::vector<std::unique_ptr<Tween>> list_;
-    Ticks now_ = 0;
 };
 
 // Builders used by game code (2D end points set z to 0).

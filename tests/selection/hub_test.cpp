@@ -154,7 +154,8 @@ TEST_F(Hub, ALinkOpensOnlyAfterTheGateIsPassed) {
 }
 
 TEST(ParentalGate, AsksAGrownUpsQuestionWithOneRightAnswerAmongFour) {
-    Trace trace;
+    Clock clock;
+    Trace trace(clock);
     ParentalGate gate(3, trace);
     for (int i = 0; i < 200; ++i) {
         gate.ask({});

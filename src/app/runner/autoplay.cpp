@@ -73,7 +73,6 @@ class Autoplayer {
     }
 
     void hub() {
-        d_.frame();  // the hub unlocks its buttons when it starts, a frame after it has loaded
         const Cosmetic& c = to_make();
         SceneObject* button = tappable_sending(c.hub_message);
         if (!button) fail("Selection", std::string("the ") + c.name + " button is not unlocked");

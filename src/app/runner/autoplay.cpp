@@ -1,7 +1,6 @@
 #include "app/runner/autoplay.h"
 
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -14,7 +13,8 @@ namespace mk {
 
 namespace {
 
-const char* const kColors[] = {"Yellow", "Pink", "Red", "Blue", "Green", "Purple"};
+// Every colour word a recipe may offer; each scene offers those it has a "<Colour>_Bottle" for.
+const char* const kColors[] = {"Yellow", "Pink", "Red", "Blue", "SkyBlue", "Green", "Purple", "Orange"};
 
 class Autoplayer {
   public:
@@ -107,7 +107,17 @@ class Autoplayer {
         if (!in) fail(scene, "no plan for playing this scene");
         std::stringstream text;
         text << in.rdbuf();
-        std::string color = draw_color(text.str());
+        std::vector<std::string> offered;
+        for (const char* c : kColors)
+            for (const auto& o : e_.objects())
+                if (o->name() == std::string(c) + "_Bottle") {
+                    offered.push_back(c);
+                    break;
+                }
+        if (offered.empty())
+            offered.assign(std::begin(kColors), std::end(kColors));  // a plan without colours
+        std::string color =
+            offered[static_cast<std::size_t>(rng_.range(0, static_cast<int>(offered.size())))];
         std::string lower = color;
         for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         std::string steps = text.str();
@@ -116,20 +126,6 @@ class Autoplayer {
                 steps.replace(at, from.size(), to);
         if (scene == cosmetics().back().making_scene) done_ = true;
         play(steps, scene);
-    }
-
-    // A plan whose scene offers other colours than the blush-on's names them in a comment line,
-    // "# colors: Blue SkyBlue Green Red Purple Yellow".
-    std::string draw_color(const std::string& plan) {
-        std::vector<std::string> words(std::begin(kColors), std::end(kColors));
-        std::istringstream lines(plan);
-        for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("# colors:", 0) != 0) continue;
-            std::istringstream list(line.substr(9));
-            words.assign(std::istream_iterator<std::string>(list), std::istream_iterator<std::string>());
-            if (words.empty()) fail("plan", "'# colors:' names no colour");
-        }
-        return words[static_cast<std::size_t>(rng_.range(0, static_cast<int>(words.size())))];
     }
 
     FrameDriver& d_;

@@ -378,15 +378,23 @@ def jar_contents(fill_top, fill_bottom, surface_body, defs=()):
 
 
 def color_in_jar(c):
-    """The fresh mixture poured in: glossy and still a little streaky."""
+    """The fresh mixture poured in: glossy and still marbled with pale streaks, which the stick
+    works away (the finished shadow fades in over it)."""
     base, light, dark = COLOURS[c]
     surface = (f'<circle cx="0" cy="0" r="100" fill="{base}"/>'
                f'<path d="{spiral(1.3, 10, 84, 0.4)}" fill="none" stroke="{light}" stroke-width="14" '
                f'stroke-linecap="round"/>'
-               f'<path d="{spiral(1.3, 14, 86, 2.5)}" fill="none" stroke="{dark}" stroke-width="6" '
-               f'stroke-linecap="round" opacity="0.6"/>'
+               f'<path d="{spiral(1.3, 14, 86, 2.5)}" fill="none" stroke="#FFFFFF" stroke-width="8" '
+               f'stroke-linecap="round" opacity="0.8"/>'
                '<ellipse cx="-40" cy="-40" rx="34" ry="20" fill="#FFFFFF" opacity="0.75"/>')
-    return jar_contents(base, mix(base, dark, 0.6), surface)
+    svg_text = jar_contents(mix(base, light, 0.3), base, surface)
+    # ribbons of unmixed colour and powder seen through the glass
+    ribbons = "".join(
+        f'<path d="M8 {y} Q50 {y - 12} 90 {y} Q130 {y + 12} 172 {y}" fill="none" stroke="{col}" '
+        f'stroke-width="{w}" stroke-linecap="round" opacity="{op}"/>'
+        for y, col, w, op in ((38, "#FFFFFF", 7, 0.7), (60, light, 9, 0.9), (82, "#FFFFFF", 5, 0.6),
+                              (100, dark, 6, 0.5)))
+    return svg_text.replace("</svg>", ribbons + "</svg>")
 
 
 def final(c):

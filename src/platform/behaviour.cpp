@@ -10,7 +10,9 @@ Engine& Behaviour::engine() const { return object_->engine(); }
 
 SceneObject& Behaviour::find(std::string_view name) const { return engine().get(name); }
 
-std::string_view Behaviour::type_name() const { return type_ ? std::string_view(type_->name) : own_type_name(); }
+std::string_view Behaviour::type_name() const {
+    return type_ ? std::string_view(type_->name) : own_type_name();
+}
 
 void Behaviour::start_routine(std::string_view name, Routine routine) {
     auto& e = engine();
@@ -18,12 +20,29 @@ void Behaviour::start_routine(std::string_view name, Routine routine) {
     e.routines().start(this, std::move(routine));
 }
 
-const BehaviourMessage* Behaviour::send(std::string_view message) {
+const BehaviourMessage* Behaviour::send(std::string_view message, const std::vector<MessageArg>& args) {
     if (!type_) return nullptr;
     auto it = type_->messages.find(message);
     if (it == type_->messages.end()) return nullptr;
-    it->second.run(*this);
+    if (!it->second.accepts(args))
+        throw ContentError("'" + object().path() + "': " + std::string(type_name()) + "." +
+                           std::string(message) + " expects " + it->second.signature());
+    it->second.run(*this, args);
     return &it->second;
+}
+
+bool BehaviourMessage::accepts(const std::vector<MessageArg>& args) const {
+    if (args.size() != params.size()) return false;
+    for (std::size_t i = 0; i < args.size(); ++i)
+        if ((params[i] == 'f') != std::holds_alternative<float>(args[i])) return false;
+    return true;
+}
+
+std::string BehaviourMessage::signature() const {
+    std::string s = "(";
+    for (std::size_t i = 0; i < params.size(); ++i)
+        s += std::string(i ? ", " : "") + (params[i] == 'f' ? "float" : "string");
+    return s + ")";
 }
 
 namespace detail {

@@ -41,7 +41,8 @@ SceneObject& Engine::get(std::string_view name) const {
 }
 
 const std::string& Engine::load_sprite(const std::string& path) {
-    if (!resources_.has_sprite(path)) throw ContentError("scene '" + scene_ + "': missing sprite '" + path + "'");
+    if (!resources_.has_sprite(path))
+        throw ContentError("scene '" + scene_ + "': missing sprite '" + path + "'");
     return path;
 }
 
@@ -66,6 +67,31 @@ SceneObject& Engine::spawn(const std::string& name, SceneObject* parent) {
     if (parent) o.set_parent(parent);
     objects_.push_back(std::move(obj));
     by_name_[name].push_back(&o);
+    return o;
+}
+
+SceneObject& Engine::copy(const SceneObject& original, Vec3 at) {
+    auto clone = [this](const SceneObject& from, SceneObject* parent, auto& self) -> SceneObject& {
+        SceneObject& o = spawn(from.name(), parent);
+        o.set_active(from.active_self());
+        o.set_local_position(from.local_position());
+        o.set_local_rotation(from.local_rotation());
+        o.set_local_scale(from.local_scale());
+        o.sprite = from.sprite;
+        o.image = from.image;
+        o.label = from.label;
+        o.collider = from.collider;
+        o.button = from.button;
+        o.audio = from.audio;
+        o.particles = from.particles;
+        if (o.audio) o.audio->bind(&o);
+        if (o.particles) o.particles->bind(&o, next_seed_++ * 0x9E3779B97F4A7C15ull);
+        for (const SceneObject* c : from.children()) self(*c, &o, self);
+        return o;
+    };
+    SceneObject& o = clone(original, original.parent(), clone);
+    o.set_position(at);
+    o.set_rotation({0, 0, 0});
     return o;
 }
 

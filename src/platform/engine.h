@@ -39,7 +39,7 @@ struct EngineOptions {
 };
 
 class Engine {
-public:
+  public:
     // The registry lists the behaviour types scene files may name; the store is not owned.
     Engine(EngineOptions options, BehaviourRegistry& registry, SettingsStore& store);
     ~Engine();
@@ -65,7 +65,7 @@ public:
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
     // The first active object of that name in load order, surviving objects included.
     SceneObject* find(std::string_view name) const;
-    SceneObject& get(std::string_view name) const;  // throws a ContentError naming scene and object
+    SceneObject& get(std::string_view name) const;       // throws a ContentError naming scene and object
     SceneObject* find_any(std::string_view name) const;  // active or not
     template <class T>
     T* find_behaviour() const {
@@ -80,6 +80,9 @@ public:
     }
     // Makes an object in the current scene at run time (tests, and copies made by code).
     SceneObject& spawn(const std::string& name, SceneObject* parent = nullptr);
+    // A copy of `original` and its children (their components, not their behaviours) in the
+    // current scene, standing at world position `at` with no rotation.
+    SceneObject& copy(const SceneObject& original, Vec3 at);
     void destroyed_behaviour(Behaviour& b);  // scheduler and pending starts forget it
 
     // --- resources
@@ -111,7 +114,7 @@ public:
     // Behaviours attached since the last frame; started in phase 2.
     void queue_start(Behaviour& b) { pending_start_.push_back(&b); }
 
-private:
+  private:
     friend class SceneLoader;
     void start_pending();
     void update_all();

@@ -78,7 +78,7 @@ class Picky : public Behaviour {};
 TEST(Validate, NamesMissingSpritesAndMaterials) {
     test::TestGame game([](BehaviourRegistry& r) {
         r.add<Picky>("Picky", [](TypeBuilder<Picky>& t) {
-            t.needs([](Needs& n) {
+            t.needs([](const Picky&, Needs& n) {
                 n.sprites.push_back("Nowhere/Pink_Mixture3");
                 n.materials.push_back("Nowhere/Pink_Material");
             });

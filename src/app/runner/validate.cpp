@@ -26,13 +26,12 @@ std::vector<std::string> check_scene_needs(Engine& engine) {
             engine.scene_name() + ": " + std::string(type) + " needs " + what + " '" + name + "'";
         if (reported.insert(line).second) problems.push_back(std::move(line));
     };
-    std::set<const BehaviourType*> seen;
     for (const auto& o : engine.objects())
         for (const auto& b : o->behaviours()) {
             const BehaviourType* type = b->type();
-            if (!type || !type->needs || !seen.insert(type).second) continue;
+            if (!type || !type->needs) continue;
             Needs needs;
-            type->needs(needs);
+            type->needs(*b, needs);
             for (const auto& name : needs.objects)
                 if (!engine.find_any(name)) problem(type->name, "object", name);
             for (const auto& name : needs.sounds) {

@@ -479,7 +479,7 @@ def main():
         write(os.path.join(SPRITES, name + ".svg"), text)
 
     mats = {
-        "Powder": material(rgb01("#F3E6DA")),  # a shade darker than the powder, to show on the wall
+        "Powder": material(rgb01("#EBC9B8")),  # darker and warmer than the powder, to show on the mirror
         "Sparkle": material(rgb01("#FFD45C")),
         "Confetti_Lilac": material(rgb01("#B58BEA")),
         "Confetti_Peach": material(rgb01("#FFA66B")),

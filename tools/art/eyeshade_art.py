@@ -21,6 +21,7 @@ import math
 import os
 import sys
 
+sys.dont_write_bytecode = True  # importing the blush-on helpers leaves no cache in the tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from blushon_art import (INK, blob, circle, f, hand, home_button, layer, lin, material, mix,  # noqa: E402
                          next_button, ol, rad, rgb01, shine, spiral, star4, svg, write)

@@ -9,7 +9,13 @@ using S = Lipstick_Making_Script;
 const Vec3 kDoorTilt{35, 0, 0};  // hint pointers 3 and 5 rock like a tap on the door
 }  // namespace
 
-void Lipstick_Making_Script::start() { start_routine("opening", opening()); }
+void Lipstick_Making_Script::start() {
+    // The scene assigns it; without it the colour choice could never open.
+    if (!second_bg)
+        throw ContentError("scene '" + engine().scene_name() + "': " + std::string(type_name()) +
+                           " has no second background (its field second_bg is not set)");
+    start_routine("opening", opening());
+}
 
 void Lipstick_Making_Script::update() {
     run_stir_counter(*this, {lastPos, obj, threshold, helper, a}, stir_tables<S>()[0], color_select,

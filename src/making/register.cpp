@@ -4,7 +4,11 @@ namespace mk {
 
 // Each cosmetic's folder registers its making script.
 void register_blushon(BehaviourRegistry& registry);
+void register_mascara(BehaviourRegistry& registry);
 
-void register_making(BehaviourRegistry& registry) { register_blushon(registry); }
+void register_making(BehaviourRegistry& registry) {
+    register_blushon(registry);
+    register_mascara(registry);
+}
 
 }  // namespace mk

@@ -96,7 +96,9 @@ TEST_F(Mascara, TheBowlComesOutOfTheOvenAtFullSizeAndNoLongerMovesWithIt) {
     for (int step = 0; step < 3; ++step) {
         const char* button = step == 1 ? "Oven_Button" : "Oven_Door";
         ASSERT_TRUE(game.run_until([&] { return obj(button).tap_button().enabled; }, 10)) << step;
-        if (step == 2) EXPECT_EQ(obj("Bowl").parent(), &obj("Oven"));
+        if (step == 2) {
+            EXPECT_EQ(obj("Bowl").parent(), &obj("Oven"));
+        }
         game.tap_object(button);
     }
     SceneObject& bowl = obj("Bowl");
@@ -184,7 +186,7 @@ TEST_F(Mascara, TheTubeShowsThePouredMascaraAndTheBowlKeepsItsMixture) {
     EXPECT_EQ(tube.child(0).sprite->order, 18);
     EXPECT_GT(tube.child(0).sprite->order, tube.sprite->order);
     EXPECT_TRUE(obj("Bowl_Particle").particle_system().is_playing());
-    game.run(1.5);  // the pour is over
+    game.run(1.5);                                              // the pour is over
     EXPECT_EQ(obj("Mixture1").local_scale(), (Vec3{1, 1, 0}));  // grown to (1, 1): it never shrinks
 }
 

@@ -23,7 +23,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import blushon_art as house  # noqa: E402
-from blushon_art import INK, blob, disc, f, heart, lin, mix, ol, rad, rgb01, shine, spiral, star4, svg  # noqa: E402
+from blushon_art import INK, blob, disc, f, heart, lin, ol, rad, rgb01, shine, spiral, star4, svg  # noqa: E402
 
 SPRITES = os.path.join("content", "sprites")
 MATERIALS = os.path.join("content", "materials", "Mascara")
@@ -308,10 +308,6 @@ def tube_wand():
 
 # --- materials ---------------------------------------------------------------------------
 
-def material(rgb, a=1.0):
-    return house.material(rgb, a)
-
-
 def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as fh:
@@ -367,16 +363,16 @@ def main():
         write(os.path.join(SPRITES, name + ".svg"), text)
 
     mats = {
-        "Coconut_Oil": material(rgb01("#EBD2A6")),
-        "Butter": material(rgb01("#FFD84A")),
-        "Wax": material(rgb01("#F4B73A")),
-        "Water": material(rgb01("#5DB7EE"), 0.9),
-        "Charcoal": material(rgb01("#2E2736")),
-        "Mascara": material(rgb01(BLACK)),
-        "Sparkle": material(rgb01("#FFD45C")),
-        "Confetti_Pink": material(rgb01("#FF7FAE")),
-        "Confetti_Lilac": material(rgb01("#B58BEA")),
-        "Confetti_Mint": material(rgb01("#5FD6A4")),
+        "Coconut_Oil": house.material(rgb01("#EBD2A6")),
+        "Butter": house.material(rgb01("#FFD84A")),
+        "Wax": house.material(rgb01("#F4B73A")),
+        "Water": house.material(rgb01("#5DB7EE"), 0.9),
+        "Charcoal": house.material(rgb01("#2E2736")),
+        "Mascara": house.material(rgb01(BLACK)),
+        "Sparkle": house.material(rgb01("#FFD45C")),
+        "Confetti_Pink": house.material(rgb01("#FF7FAE")),
+        "Confetti_Lilac": house.material(rgb01("#B58BEA")),
+        "Confetti_Mint": house.material(rgb01("#5FD6A4")),
     }
     for name, text in mats.items():
         write(os.path.join(MATERIALS, name + ".json"), text)

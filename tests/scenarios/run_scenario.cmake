@@ -1,7 +1,7 @@
 # Runs one headless scenario of the game binary and checks how it ended: the exit code, and
 # optionally patterns that stderr and stdout (the trace) must contain.
 #   cmake -DGAME=... -DCONTENT=... -DSCENE=... -DSCENARIO=... -DFPS=... -DDATA_DIR=...
-#         -DEXPECT_CODE=0 [-DSETTINGS=FILE] [-DSTDERR_REGEX=...] [-DSTDOUT_REGEX=...]
+#         -DEXPECT_CODE=0 [-DSTDERR_REGEX=...] [-DSTDOUT_REGEX=...] [-DSETTINGS=FILE]
 #         [-DGOLDEN=FILE -DGOLDEN_TOOL=golden_trace] -P run_scenario.cmake
 # With GOLDEN the run has seed 1 and its trace is compared with the golden file; with the
 # environment variable MK_GOLDEN_UPDATE=1 the golden file is re-written from it instead.
@@ -13,10 +13,10 @@ endforeach()
 
 # A fresh settings folder each run, so no earlier run's keys leak in.
 file(REMOVE_RECURSE "${DATA_DIR}")
-# ... or the given store (SETTINGS), as after earlier plays.
+# ... or one that starts from a given store (-DSETTINGS=FILE).
 if(DEFINED SETTINGS)
   file(MAKE_DIRECTORY "${DATA_DIR}")
-  configure_file("${SETTINGS}" "${DATA_DIR}/settings.txt" COPYONLY)
+  file(COPY_FILE "${SETTINGS}" "${DATA_DIR}/settings.txt")
 endif()
 # SCENARIO "autoplay" runs the built-in player instead of a file.
 if(SCENARIO MATCHES "/autoplay$")

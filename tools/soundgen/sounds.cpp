@@ -705,6 +705,72 @@ Signal brush(double seconds) {
     return highpass(soften(out, 6000.0), 400.0);
 }
 
+// ---- eye shadow -----------------------------------------------------------------------
+
+Signal stir_stick(double seconds) {  // a thin wooden stick whisked round a small glass jar
+    constexpr double kTurn = 0.5;    // the stick's short strokes, twice as quick as the spoon's
+    const std::size_t loop = samples_for(seconds);
+    const std::size_t overlap = samples_for(0.2);
+    const std::size_t n = loop + overlap;
+    Noise noise(221);
+    Svf paste(2900.0, 3.0);
+    const Signal rough = wander(222, n, 40.0, 0.5);
+    Signal out(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double angle = 2.0 * kPi * seconds_of(i) / kTurn;
+        // A thin edge through a creamy paste: a narrow, light scrape that swells mid-stroke.
+        const double motion = std::pow(std::sin(angle), 2.0);
+        out[i] = 0.5 * paste.process(noise.white()).band * (0.2 + 0.8 * motion) * rough[i];
+    }
+    // The wood taps the glass where each stroke turns: a bright little "tink".
+    Noise rnd(223);
+    for (double t = 0.02; t < seconds_of(n) - 0.05; t += kTurn / 2.0) {
+        const double f = rnd.uniform(2500.0, 3300.0);
+        mix_into(out, tick(224 + static_cast<std::uint64_t>(t * 10.0), f, 9.0, 0.05), t, 0.55);
+        mix_into(out, tick(225 + static_cast<std::uint64_t>(t * 10.0), f * 0.5, 4.0, 0.02), t, 0.3);
+    }
+    return crossfade_loop(soften(out, 7000.0), loop, overlap);
+}
+
+Signal pour_dropper(double seconds) {  // pigment dripping quickly from a dropper bottle
+    const std::size_t n = samples_for(seconds);
+    Signal out(n);
+    Noise noise(231);
+    Svf thread(2200.0, 2.0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = seconds_of(i);
+        out[i] = 0.05 * thread.process(noise.white()).band * pour_level(t, seconds, 0.6);
+    }
+    // Drop after drop landing on the powder: short, high "plips" that rise as they die.
+    Noise rnd(232);
+    scatter(rnd, 0.02, seconds - 0.15, 0.07, [&](double t) {
+        const double f = rnd.uniform(750.0, 1300.0);
+        mix_into(out, bubble(f, rnd.uniform(0.025, 0.045), 0.9), t, 0.5 * pour_level(t, seconds, 0.6));
+    });
+    return soften(out, 6000.0);
+}
+
+Signal pour_paste(double seconds) {  // the creamy eye-shadow paste sliding from the bowl into the jar
+    const std::size_t n = samples_for(seconds);
+    Signal out(n);
+    Noise noise(241);
+    Svf slide(900.0, 0.9);
+    const Signal w = wander(242, n, 3.0, 0.35);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = seconds_of(i);
+        // It leaves the rim slowly, then slides out in one soft sheet.
+        const double sheet = 0.5 + 0.5 * std::sin(0.5 * kPi * std::min(1.0, t / 0.8));
+        out[i] = 0.35 * slide.process(noise.white()).band * sheet * w[i] * pour_level(t, seconds, 0.7);
+    }
+    // Soft plops as thick ribbons fold onto the jar's bottom.
+    Noise rnd(243);
+    scatter(rnd, 0.2, seconds - 0.4, 0.22, [&](double t) {
+        const double f = rnd.uniform(220.0, 340.0);
+        mix_into(out, gloop(f, rnd.uniform(0.1, 0.16)), t, 0.6 * pour_level(t, seconds, 0.7));
+    });
+    return soften(out, 3500.0);
+}
+
 // ---- mascara ----------------------------------------------------------------------------
 
 Signal pour_butter(double seconds) {  // soft butter chunks sliding off the dish and flopping in
@@ -808,6 +874,9 @@ constexpr SoundRecipe kSounds[] = {
     {"spray", 0.5, false, spray},
     {"lid", 0.2, false, lid},
     {"brush", 0.5, false, brush},
+    {"stir_stick", 2.0, true, stir_stick},
+    {"pour_dropper", 2.8, false, pour_dropper},
+    {"pour_paste", 2.8, false, pour_paste},
     {"pour_butter", 2.9, false, pour_butter},
     {"pour_charcoal", 2.8, false, pour_charcoal},
     {"pour_mascara", 3.0, false, pour_mascara},

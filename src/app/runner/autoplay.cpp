@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "app/runner/scenario.h"
 #include "game/cosmetics.h"
@@ -12,7 +13,8 @@ namespace mk {
 
 namespace {
 
-const char* const kColors[] = {"Yellow", "Pink", "Red", "Blue", "Green", "Purple"};
+// Every colour word a recipe may offer; each scene offers those it has a "<Colour>_Bottle" for.
+const char* const kColors[] = {"Yellow", "Pink", "Red", "Blue", "Green", "Purple", "Orange"};
 
 class Autoplayer {
   public:
@@ -105,7 +107,17 @@ class Autoplayer {
         if (!in) fail(scene, "no plan for playing this scene");
         std::stringstream text;
         text << in.rdbuf();
-        std::string color = kColors[rng_.range(0, 6)];
+        std::vector<std::string> offered;
+        for (const char* c : kColors)
+            for (const auto& o : e_.objects())
+                if (o->name() == std::string(c) + "_Bottle") {
+                    offered.push_back(c);
+                    break;
+                }
+        if (offered.empty())
+            offered.assign(std::begin(kColors), std::end(kColors));  // a plan without colours
+        std::string color =
+            offered[static_cast<std::size_t>(rng_.range(0, static_cast<int>(offered.size())))];
         std::string lower = color;
         for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         std::string steps = text.str();

@@ -821,6 +821,70 @@ Signal fill_case(double seconds) {  // thick colour running into a narrow case: 
     return soften(out, 4000.0);
 }
 
+// ---- mascara ----------------------------------------------------------------------------
+
+Signal pour_butter(double seconds) {  // soft butter chunks sliding off the dish and flopping in
+    const std::size_t n = samples_for(seconds);
+    Signal out(n);
+    Noise noise(401);
+    Svf slide(650.0, 1.1);
+    const Signal w = wander(402, n, 4.0, 0.45);
+    for (std::size_t i = 0; i < n; ++i) {
+        out[i] = 0.12 * slide.process(noise.white()).band * w[i] * pour_level(seconds_of(i), seconds, 0.8);
+    }
+    Noise rnd(403);
+    scatter(rnd, 0.05, seconds - 0.35, 0.3, [&](double t) {
+        // Each chunk lands with a dull, falling thump and a squish of air under it.
+        const double f = rnd.uniform(120.0, 170.0);
+        const double lvl = pour_level(t, seconds, 0.8);
+        mix_into(out, lowpass(blip(Wave::kTriangle, f * 1.6, f, 0.06, 0.004, 0.14, 0.16), 700.0), t,
+                 0.9 * lvl);
+        mix_into(out, whoosh(404 + static_cast<std::uint64_t>(t * 100), 0.09, 900.0, 500.0, 1.5, 0.15),
+                 t + 0.005, 0.35 * lvl);
+    });
+    return soften(out, 3000.0);
+}
+
+Signal pour_charcoal(double seconds) {  // fine dark powder hissing out of a jar
+    const std::size_t n = samples_for(seconds);
+    const Signal raw = grains(411, n, 3200.0);
+    Svf grit(1700.0, 1.0), sand(900.0, 0.7);
+    Noise noise(412);
+    const Signal w = wander(413, n, 2.5, 0.3);
+    Signal out(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = seconds_of(i);
+        const double g = grit.process(raw[i]).band;
+        out[i] = (0.8 * g + 0.05 * sand.process(noise.white()).band) * w[i] * pour_level(t, seconds, 0.7);
+    }
+    Noise rnd(414);
+    scatter(rnd, 0.1, seconds - 0.2, 0.18, [&](double t) {  // little clumps dropping in
+        mix_into(out, tick(415 + static_cast<std::uint64_t>(t * 100), rnd.uniform(700.0, 1000.0), 4.0, 0.04),
+                 t, 0.25 * pour_level(t, seconds, 0.7));
+    });
+    return soften(out, 5000.0);
+}
+
+Signal pour_mascara(double seconds) {  // thick cream filling a narrow tube: it rises in pitch
+    const std::size_t n = samples_for(seconds);
+    Signal out(n);
+    Noise noise(421);
+    OnePole lp(500.0);
+    Svf tube(300.0, 4.0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = seconds_of(i);
+        tube.set(glide(300.0, 950.0, t, seconds), 4.0);
+        const double a = noise.white(), b = noise.white();
+        out[i] = (0.35 * lp.lowpass(a) + 0.12 * tube.process(b).band) * pour_level(t, seconds, 0.6);
+    }
+    Noise rnd(422);
+    scatter(rnd, 0.05, seconds - 0.4, 0.33, [&](double t) {
+        const double f = rnd.uniform(110.0, 190.0) * (1.0 + 0.8 * t / seconds);
+        mix_into(out, gloop(f, rnd.uniform(0.2, 0.3)), t, 0.85 * pour_level(t, seconds, 0.6));
+    });
+    return soften(out, 2200.0);
+}
+
 constexpr SoundRecipe kSounds[] = {
     {"title_jingle", 2.9, false, title_jingle},
     {"menu_music", kMenuSeconds, true, menu_music},
@@ -865,6 +929,9 @@ constexpr SoundRecipe kSounds[] = {
     {"pour_paste", 2.8, false, pour_paste},
     {"stir_spatula", 2.4, true, stir_spatula},
     {"fill_case", 3.0, false, fill_case},
+    {"pour_butter", 2.9, false, pour_butter},
+    {"pour_charcoal", 2.8, false, pour_charcoal},
+    {"pour_mascara", 3.0, false, pour_mascara},
 };
 
 }  // namespace

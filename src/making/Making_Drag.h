@@ -7,65 +7,40 @@
 #include <string>
 #include <vector>
 
-#include "making/effects.h"
+#include "making/drop_rules.h"
 #include "platform/engine.h"
 
 namespace mk {
 
 // Events without arguments; handlers combine into one list. Nothing in the game listens yet.
 class DragEvent {
-public:
+  public:
     int add(std::function<void()> handler) {
         handlers_.push_back({next_id_, std::move(handler)});
         return next_id_++;
     }
-    void remove(int id) { std::erase_if(handlers_, [id](const auto& h) { return h.first == id; }); }
+    void remove(int id) {
+        std::erase_if(handlers_, [id](const auto& h) { return h.first == id; });
+    }
     void raise() const {
         for (const auto& [id, h] : handlers_) h();
     }
 
-private:
+  private:
     std::vector<std::pair<int, std::function<void()>>> handlers_;
     int next_id_ = 1;
 };
 
-using DropRect = DragBehaviour::Rect;
-
-// A row of a scene's drop-rule table, its columns in the table's order.
-template <class Script>
-struct DropRule {
-    std::vector<std::string> objects;           // exact names the row stands for
-    std::function<bool(const Script&)> when;    // the row's condition; empty for none
-    Effects on_press;
-    DropRect rect;                              // strict on every edge
-    Effects on_hit;
-    const char* handler;                        // for the trace
-    void (Script::*drop)();                     // the handler, or
-    void (Script::*drop_with)(SceneObject&);    // the handler that takes the dropped object
-    Effects on_miss;
-};
-
-// A stirring tool: kept in its clamp rectangle, with its own press and release effects.
-struct StirringTool {
-    std::string object;
-    DropRect clamp;
-    Effects on_press, on_release;
+// What the automation needs of a making drag component: whether it keeps its object in a clamp
+// rectangle (a stirring tool).
+class MakingDrag : public DragBehaviour {
+  public:
+    virtual const DropRect* clamp_rect() const = 0;
 };
 
 template <class Script>
-struct DragRules {
-    const char* name;  // the configuration's class name
-    std::vector<DropRule<Script>> rows;
-    std::vector<StirringTool> tools;
-};
-
-// Each making script's folder provides its table.
-template <class Script>
-const DragRules<Script>& drag_rules();
-
-template <class Script>
-class Making_Drag : public DragBehaviour {
-public:
+class Making_Drag : public MakingDrag {
+  public:
     Vec3 screenPoint{};  // never set: its z (0) is the depth of every pointer point
     Vec3 offset{};
     DragEvent ActionDownEvent, ActionMoveEvent, ActionUpEvent;
@@ -113,18 +88,14 @@ public:
         }
         const DropRule<Script>* row = rule();
         if (!row) return;
-        Vec3 p = o.position();
-        const DropRect& r = row->rect;
-        bool inside = p.x > r.x_min && p.x < r.x_max && p.y < r.y_max && p.y > r.y_min;
-        trace(row->handler, inside);
+        bool inside = row->rect.contains(o.position());
+        trace(row->drop.name, inside);
         if (inside) {
             // Removal waits for the end of the frame, so the handler below still runs.
             o.remove(*this);
             o.remove_collider();
             apply_effects(*this, o, row->on_hit, pos);
-            Script& script = find_behaviour<Script>();
-            if (row->drop) (script.*(row->drop))();
-            if (row->drop_with) (script.*(row->drop_with))(o);
+            if (row->drop.run) (find_behaviour<Script>().*(row->drop.run))(o);
         } else {
             find("Up_Sound").audio_source().play();
             apply_effects(*this, o, row->on_miss, pos);
@@ -132,15 +103,15 @@ public:
         }
     }
 
-    const Rect* clamp_rect() const override {
+    const DropRect* clamp_rect() const override {
         const StirringTool* t = tool();
         return t ? &t->clamp : nullptr;
     }
 
-protected:
+  protected:
     std::string_view own_type_name() const override { return drag_rules<Script>().name; }
 
-private:
+  private:
     Vec3 pointer() const {
         Vec2 p = engine().input().position();
         return {p.x, p.y, screenPoint.z};
@@ -158,7 +129,7 @@ private:
             if (t.object == object().name()) return &t;
         return nullptr;
     }
-    void trace(const char* handler, bool hit) {
+    void trace(std::string_view handler, bool hit) {
         engine().trace().event("drop", {{"obj", Trace::str(object().name())},
                                         {"result", Trace::str(hit ? "hit" : "miss")},
                                         {"handler", Trace::str(handler)}});

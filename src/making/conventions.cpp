@@ -1,14 +1,33 @@
 #include "making/conventions.h"
 
+#include <stdexcept>
+
+#include "game/cosmetics.h"
 #include "platform/engine.h"
 #include "shell/GameManager.h"
 
 namespace mk {
 
 namespace {
-std::string hint_name(int n) { return "Indication" + std::to_string(n); }
 std::string hint_id(int n) { return "ind" + std::to_string(n) + "_id"; }
 }  // namespace
+
+std::string hint_name(int n) { return "Indication" + std::to_string(n); }
+
+void play(Behaviour& self, std::string_view sound) { self.find(sound).audio_source().play(); }
+void stop(Behaviour& self, std::string_view sound) { self.find(sound).audio_source().stop(); }
+void play_particles(Behaviour& self, std::string_view particles) {
+    self.find(particles).particle_system().play();
+}
+void stop_particles(Behaviour& self, std::string_view particles) {
+    self.find(particles).particle_system().stop();
+}
+
+void set_material(Behaviour& self, std::string_view particles, const std::string& path) {
+    ParticleSystem& system = self.find(particles).particle_system();
+    system.color = self.engine().load_material(path);
+    system.material = path;
+}
 
 void show_hint_move(Behaviour& self, int n, Vec2 to, double seconds) {
     SceneObject& hint = self.find(hint_name(n));
@@ -38,13 +57,8 @@ void enable_button(Behaviour& self, const char* object, const char* message) {
     button.enabled = true;
 }
 
-void win_sound(Behaviour& self) {
-    int n = self.engine().random().range(1, 6);
-    self.find("Win_Sound" + std::to_string(n)).audio_source().play();
-}
-
 void success_flourish(Behaviour& self) {
-    self.find("Sparkles").particle_system().play();
+    play_particles(self, "Sparkles");
     win_sound(self);
 }
 
@@ -55,7 +69,7 @@ Routine pop(SceneObject& obj) {
 }
 
 Routine arrival(Behaviour& self, SceneObject& obj, Vec2 to, std::optional<Ease> ease) {
-    self.find("Entry_Sound").audio_source().play();
+    play(self, "Entry_Sound");
     TweenHandle t = move(obj, to, 0.3);
     if (ease) t.ease(*ease);
     co_await wait(0.3);
@@ -92,26 +106,29 @@ Routine finish(Behaviour& self) {
     co_await wait(0.5);
     move(self.find("Next"), {2.45f, 3.58f}, 0.3).ease(Ease::Linear);
     move(self.find("Home"), {-2.49f, 3.58f}, 0.3).ease(Ease::Linear);
-    for (const char* p : {"Win_Particle1", "Win_Particle2", "Win_Particle3"}) self.find(p).particle_system().play();
+    for (const char* p : {"Win_Particle1", "Win_Particle2", "Win_Particle3"}) play_particles(self, p);
 }
 
 namespace {
-Routine leave(Behaviour& self, Route route, bool next) {
+Routine leave(Behaviour& self, const char* cosmetic, bool next) {
+    const Cosmetic* own = find_cosmetic(cosmetic);
+    if (!own) throw std::logic_error(std::string("no cosmetic '") + cosmetic + "'");
+    const Cosmetic* after = next_cosmetic(*own);
     co_await wait(0.3);
     // The key goes in before the game state changes.
-    if (route.unlock_key) self.engine().store_key(route.unlock_key, 1);
+    if (after) self.engine().store_key(after->unlock_key, 1);
     GameManager& g = GameManager::Instance();
-    if (next) {
-        if (route.next_object) g.object_name = route.next_object;
-        g.scene_name = route.next_scene;
+    if (next && after) {
+        g.object_name = after->name;
+        g.scene_name = "market";
     } else {
-        g.scene_name = "home";
+        g.scene_name = "home";  // home, and the last cosmetic's next
     }
     self.engine().load_scene("Loading");
 }
 }  // namespace
 
-Routine route_next(Behaviour& self, Route route) { return leave(self, route, true); }
-Routine route_home(Behaviour& self, Route route) { return leave(self, route, false); }
+Routine route_next(Behaviour& self, const char* cosmetic) { return leave(self, cosmetic, true); }
+Routine route_home(Behaviour& self, const char* cosmetic) { return leave(self, cosmetic, false); }
 
 }  // namespace mk

@@ -4,12 +4,22 @@
 #include <optional>
 #include <string>
 
+#include "game/win_sound.h"
 #include "platform/behaviour.h"
 
 namespace mk {
 
+// Sounds and particle bursts are addressed by the name of the object that carries them.
+void play(Behaviour& self, std::string_view sound);
+void stop(Behaviour& self, std::string_view sound);
+void play_particles(Behaviour& self, std::string_view particles);
+void stop_particles(Behaviour& self, std::string_view particles);
+// Loads a particle material and gives it to the particle system on `particles`.
+void set_material(Behaviour& self, std::string_view particles, const std::string& path);
+
 // Hint pointer N is "IndicationN" with tween id "indN_id": it loops (Linear, endless Yoyo)
 // from where it stands to a point or an angle.
+std::string hint_name(int n);
 void show_hint_move(Behaviour& self, int n, Vec2 to, double seconds);
 void show_hint_rotate(Behaviour& self, int n, Vec3 angle, double seconds);
 void hide_hint(Behaviour& self, int n);
@@ -19,8 +29,6 @@ void reshow_hint(Behaviour& self, int n);
 // several steps (the oven door).
 void enable_button(Behaviour& self, const char* object, const char* message);
 
-// Plays "Win_Sound1" to "Win_Sound5", one drawn at random.
-void win_sound(Behaviour& self);
 // "Sparkles" and a win sound.
 void success_flourish(Behaviour& self);
 
@@ -46,15 +54,10 @@ Routine pour(Behaviour& self, SceneObject& item, PourSettings settings);
 // The end of every recipe: "Layer" and its animation, then "Next" and "Home" fly in with bursts.
 Routine finish(Behaviour& self);
 
-// `next` and `home` of the making scripts: wait 0.3 s, store the unlock key (if any), write the
-// game state and load "Loading".
-struct Route {
-    const char* unlock_key;              // null: none
-    const char* next_object;             // null: `next` leaves object_name alone
-    const char* next_scene;              // "market" or "home"
-};
-Routine route_next(Behaviour& self, Route route);
-Routine route_home(Behaviour& self, Route route);
+// `next` and `home` of the making scripts: wait 0.3 s, store the next cosmetic's unlock key (the
+// last one stores none), write the game state and load "Loading". `cosmetic` is the scene's own.
+Routine route_next(Behaviour& self, const char* cosmetic);
+Routine route_home(Behaviour& self, const char* cosmetic);
 
 // Attaches a drag component of type T, with a box collider (the size of its sprite) if the
 // object has none: a dropped object lost its collider, and gets it back with its next drag.

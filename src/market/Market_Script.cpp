@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/cosmetics.h"
+#include "game/win_sound.h"
 #include "platform/engine.h"
 #include "shell/GameManager.h"
 
@@ -18,23 +20,20 @@ void Market_Script::start() { start_routine("opening", opening()); }
 
 Routine Market_Script::opening() {
     const auto& chosen = GameManager::Instance().object_name;
-    const std::pair<const char*, SceneObject*> groups[] = {
-        {"blushon", blushon_objects}, {"eyeshade", eyeshade_objects}, {"lipstick", lipstick_objects},
-        {"mascara", mascara_objects}, {"nailpolish", nailpolish_objects},
-    };
-    for (const auto& [name, group] : groups)
-        if (chosen && *chosen == name) {
-            if (!group)
-                throw ContentError("scene '" + engine().scene_name() + "': Market_Script's field " + name +
-                                   "_objects is not set");
-            group->set_active(true);
-            break;
-        }
+    const Cosmetic* cosmetic = chosen ? find_cosmetic(*chosen) : nullptr;
+    if (cosmetic) {
+        SceneObject* group = groups()[cosmetic - cosmetics().data()];
+        if (!group)
+            throw ContentError("scene '" + engine().scene_name() + "': Market_Script's field " +
+                               cosmetic->name + "_objects is not set");
+        group->set_active(true);
+    }
     co_await wait(0.5);
     move(find("Cart"), {0.57f, -2.24f}, 0.3).ease(Ease::Linear);
 }
 
-void Market_Script::collect(const std::vector<SceneObject*>& things, WaitRoutine wait_routine, const char* name) {
+void Market_Script::collect(const std::vector<SceneObject*>& things, WaitRoutine wait_routine,
+                            const char* name) {
     button_sound();
     // The card's own press came first this frame and named it.
     SceneObject* clicked = GetName::clickedCardName;
@@ -58,9 +57,19 @@ Routine Market_Script::land(SceneObject& item, std::int32_t& counter) {
     win_sound();
 }
 
+std::array<SceneObject*, 5> Market_Script::groups() const {
+    return {blushon_objects, eyeshade_objects, lipstick_objects, mascara_objects, nailpolish_objects};
+}
+
+std::array<const std::int32_t*, 5> Market_Script::counts() const {
+    return {&blushon_count, &eyeshade_count, &lipstick_count, &mascara_count, &nailpolish_count};
+}
+
 void Market_Script::update() {
-    if (!helper && (blushon_count == 7 || eyeshade_count == 5 || lipstick_count == 5 || mascara_count == 5 ||
-                    nailpolish_count == 5)) {
+    const auto counts = this->counts();
+    bool collected = false;
+    for (std::size_t i = 0; i < counts.size(); ++i) collected |= *counts[i] == cosmetics()[i].market_items;
+    if (!helper && collected) {
         helper = true;
         start_routine("complete", complete());
     }
@@ -69,14 +78,15 @@ void Market_Script::update() {
 Routine Market_Script::complete() {
     co_await wait(0.3);
     move(find("Next"), {2.45f, 3.58f}, 0.3).ease(Ease::Linear);
-    for (const char* p : {"Win_Particle1", "Win_Particle2", "Win_Particle3"}) find(p).particle_system().play();
+    for (const char* p : {"Win_Particle1", "Win_Particle2", "Win_Particle3"})
+        find(p).particle_system().play();
 }
 
 Routine Market_Script::next() {
     co_await wait(0.3);
     GameManager& g = GameManager::Instance();
-    for (const char* cosmetic : {"blushon", "eyeshade", "lipstick", "mascara", "nailpolish"})
-        if (g.object_name && *g.object_name == cosmetic) g.scene_name = cosmetic;
+    for (const Cosmetic& c : cosmetics())
+        if (g.object_name && *g.object_name == c.name) g.scene_name = c.name;
     engine().load_scene("Loading");
 }
 
@@ -84,8 +94,6 @@ void Market_Script::button_sound() {
     find("Button_Sound" + std::to_string(engine().random().range(1, 6))).audio_source().play();
 }
 
-void Market_Script::win_sound() {
-    find("Win_Sound" + std::to_string(engine().random().range(1, 6))).audio_source().play();
-}
+void Market_Script::win_sound() { mk::win_sound(*this); }
 
 }  // namespace mk

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -8,7 +9,7 @@ namespace mk {
 
 // On every ingredient card: remembers the card the pointer last went down on.
 class GetName : public Behaviour {
-public:
+  public:
     static SceneObject* clickedCardName;
     ~GetName() override {
         if (clickedCardName == &object()) clickedCardName = nullptr;  // never point at a card that is gone
@@ -19,15 +20,17 @@ public:
 // The market: shows the chosen cosmetic's cards; each tap drops one ingredient into the cart;
 // a complete group brings "Next", which leads to the making scene.
 class Market_Script : public Behaviour {
-public:
+  public:
     SceneObject* blushon_objects = nullptr;
     SceneObject* eyeshade_objects = nullptr;
     SceneObject* lipstick_objects = nullptr;
     SceneObject* mascara_objects = nullptr;
     SceneObject* nailpolish_objects = nullptr;
-    std::vector<SceneObject*> blushon_things, eyeshade_things, lipstick_things, mascara_things, nailpolish_things;
+    std::vector<SceneObject*> blushon_things, eyeshade_things, lipstick_things, mascara_things,
+        nailpolish_things;
 
-    std::int32_t blushon_count = 0, eyeshade_count = 0, lipstick_count = 0, mascara_count = 0, nailpolish_count = 0;
+    std::int32_t blushon_count = 0, eyeshade_count = 0, lipstick_count = 0, mascara_count = 0,
+                 nailpolish_count = 0;
     bool helper = false;
 
     void start() override;
@@ -51,7 +54,10 @@ public:
     void button_sound();
     void win_sound();
 
-private:
+  private:
+    // The per-cosmetic fields in the order of the cosmetics table.
+    std::array<SceneObject*, 5> groups() const;
+    std::array<const std::int32_t*, 5> counts() const;
     using WaitRoutine = Routine (Market_Script::*)(SceneObject&);
     void collect(const std::vector<SceneObject*>& things, WaitRoutine wait_routine, const char* name);
     Routine land(SceneObject& item, std::int32_t& counter);

@@ -77,22 +77,9 @@ private:
     const BehaviourType* type_ = nullptr;
 };
 
-// A drag component (one pointer drags an object; see the making scenes). The engine and the
-// automation only need to know that it is one, and where a stirring tool is kept.
-class DragBehaviour : public Behaviour {
-public:
-    struct Rect {
-        float x_min, x_max, y_min, y_max;
-    };
-    virtual const Rect* clamp_rect() const { return nullptr; }
-};
-
-// A behaviour that counts the strokes of stirring tools; the automation asks it for the count.
-class StirCountSource {
-public:
-    virtual ~StirCountSource() = default;
-    virtual const int* stir_count_for(const SceneObject& tool) const = 0;
-};
+// A drag component (one pointer drags an object; see the making scenes). The engine only
+// needs to know that it is one.
+class DragBehaviour : public Behaviour {};
 
 // --- reflection ---------------------------------------------------------------------------
 
@@ -107,9 +94,20 @@ struct FieldInput {
 using ObjectResolver = std::function<SceneObject*(std::string_view)>;
 using FieldSetter = std::function<void(Behaviour&, const FieldInput&, const ObjectResolver&)>;
 
+// The names a behaviour's code will look up in its scene, declared with its type so that the
+// content validator can check them before anything runs.
+struct Needs {
+    std::vector<std::string> objects;    // an object of that name, active or not
+    std::vector<std::string> sounds;     // an object with an audio source
+    std::vector<std::string> particles;  // an object with a particle system
+    std::vector<std::string> sprites;    // sprite resource paths
+    std::vector<std::string> materials;  // particle material paths
+};
+
 class BehaviourType {
 public:
     std::string name;
+    std::function<void(Needs&)> needs;  // may be empty
     std::function<std::unique_ptr<Behaviour>()> make;
     std::map<std::string, FieldSetter, std::less<>> fields;
     std::map<std::string, BehaviourMessage, std::less<>> messages;
@@ -150,6 +148,11 @@ public:
         } else {
             type_.messages[name] = {[method](Behaviour& b) { (static_cast<T&>(b).*method)(); }, false};
         }
+        return *this;
+    }
+
+    TypeBuilder& needs(std::function<void(Needs&)> declare) {
+        type_.needs = std::move(declare);
         return *this;
     }
 

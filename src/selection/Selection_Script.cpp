@@ -1,5 +1,6 @@
 #include "selection/Selection_Script.h"
 
+#include "game/cosmetics.h"
 #include "platform/build_settings.h"
 #include "platform/engine.h"
 #include "shell/GameManager.h"
@@ -7,28 +8,16 @@
 namespace mk {
 
 namespace {
-struct Lock {
-    const char* key;
-    const char* lock_bg;
-    const char* lock;
-    const char* button;
-};
-const Lock kLocks[] = {
-    {"eyeshade", "EyeShade_Lock_Bg", "EyeShade_Lock", "EyeShade"},
-    {"lipstick", "Lipstick_Lock_Bg", "Lipstick_Lock", "Lipstick"},
-    {"mascara", "EyeBrow_Lock_Bg", "EyeBrow_Lock", "EyeBrow"},
-    {"nailpolish", "NailPolish_Lock_Bg", "NailPolish_Lock", "NailPolish"},
-};
 constexpr float kPage1 = 0.0f, kPage2 = -7.8f, kPage3 = -15.44f;
 }  // namespace
 
 void Selection_Script::start() {
-    for (const Lock& l : kLocks) {
+    for (const Cosmetic& c : cosmetics()) {
         // Only exactly 1 unlocks; the content's locked look stays otherwise.
-        if (engine().store().get(l.key) != 1) continue;
-        find(l.lock_bg).sprite_renderer().enabled = false;
-        find(l.lock).sprite_renderer().enabled = false;
-        find(l.button).tap_button().enabled = true;
+        if (!c.unlock_key || engine().store().get(c.unlock_key) != 1) continue;
+        find(c.hub_lock_bg).sprite_renderer().enabled = false;
+        find(c.hub_lock).sprite_renderer().enabled = false;
+        find(c.hub_button).tap_button().enabled = true;
     }
     const GameManager& g = GameManager::Instance();
     if (g.sound == 0) find("Sound_Button").ui_image().sprite = engine().load_sprite("sound-on");
@@ -41,15 +30,19 @@ void Selection_Script::start() {
 void Selection_Script::next() {
     SceneObject& strip = find("Container");
     float x = strip.local_position().x;
-    if (x == kPage1) move_local_x(strip, kPage2, 0.3);
-    else if (x == kPage2) move_local_x(strip, kPage3, 0.3);
+    if (x == kPage1)
+        move_local_x(strip, kPage2, 0.3);
+    else if (x == kPage2)
+        move_local_x(strip, kPage3, 0.3);
 }
 
 void Selection_Script::back() {
     SceneObject& strip = find("Container");
     float x = strip.local_position().x;
-    if (x == kPage3) move_local_x(strip, kPage2, 0.3);
-    else if (x == kPage2) move_local_x(strip, kPage1, 0.3);
+    if (x == kPage3)
+        move_local_x(strip, kPage2, 0.3);
+    else if (x == kPage2)
+        move_local_x(strip, kPage1, 0.3);
 }
 
 Routine Selection_Script::go_to_market(const char* cosmetic) {
@@ -85,7 +78,8 @@ void Selection_Script::cross_btn() {
 }
 
 void Selection_Script::more_btn() {
-    engine().browser().open(store_url(build::kStoreHost, "/store/apps/developer", "id", build::kDeveloperName));
+    engine().browser().open(
+        store_url(build::kStoreHost, "/store/apps/developer", "id", build::kDeveloperName));
 }
 
 void Selection_Script::rate_btn() {

@@ -180,18 +180,18 @@ TEST_F(Drag, ASecondFingerNeitherDragsNorMoves) {
     EXPECT_EQ(plays("Down_Sound"), 1);
 }
 
-TEST_F(Drag, ABottleMissShowsItsSecondChildAgain) {
+TEST_F(Drag, ABottleMissShowsItsChild2Again) {
     SceneObject& bottle = obj("Pink_Bottle");
     attach_drag<Blushon_Making_Drag>(bottle);
     game.frame();
     game->input().press({2.22f, -0.49f});
     game.frame();
-    EXPECT_FALSE(bottle.child(1).active_self());
+    EXPECT_FALSE(bottle.child(2).active_self());
     game->input().move({2.5f, -1.0f});
     game.frame();
     game->input().release({2.5f, -1.0f});
     game.frame();
-    EXPECT_TRUE(bottle.child(1).active_self());
+    EXPECT_TRUE(bottle.child(2).active_self());
     EXPECT_EQ(bottle.position(), (Vec3{2.22f, -0.49f, 0}));
 }
 

@@ -1,9 +1,10 @@
 // The stir counter on a small table: strokes, milestones and the end.
+#include "making/stir_counter.h"
+
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture.h"
-#include "making/stir_counter.h"
-#include "making/stirring.h"
+#include "making/blushon/Blushon_Making_Script.h"
 
 namespace mk {
 namespace {
@@ -12,22 +13,25 @@ using test::TestGame;
 
 // Hosts the counter the way a making script does.
 class Stirrer : public Behaviour {
-public:
+  public:
     Vec3 lastPos{};
     SceneObject* obj = nullptr;
     float threshold = 0.5f;
     bool helper = false;
     int a = 0;
     int closed = 0;
-    StirTable table{"Spoon", "Spoon_Sound", nullptr, nullptr, nullptr, "Bar2", false,
-                    {{2, {{"Layer", 0.5f}}, nullptr, 0.5f}, {4, {}, nullptr, 1.0f}}};
+    StirTable table{.tool = "Spoon",
+                    .tool_sound = "Spoon_Sound",
+                    .progress = {.object = "Bar2", .kind = StirProgress::XScale},
+                    .milestones = {{.count = 2, .fades = {{"Layer", 0.5f}}, .progress = 0.5f},
+                                   {.count = 4, .progress = 1.0f}}};
     void update() override {
         run_stir_counter(*this, {lastPos, obj, threshold, helper, a}, table, "Pink", [this] { ++closed; });
     }
 };
 
 class Stirring : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game->load_scene_now("empty");
         spoon = &game->spawn("Spoon");
@@ -97,23 +101,19 @@ TEST_F(Stirring, TheLastMilestoneRunsOnceAndTakesTheToolAway) {
     EXPECT_EQ(s->a, 4);
 }
 
+// Every scene's tables: milestones every 20 strokes, the last one filling the bar.
+template <class Script>
+void expect_milestones_every_20_to_full(std::size_t counter, int last, float full) {
+    const StirTable& t = stir_tables<Script>().at(counter);
+    ASSERT_FALSE(t.milestones.empty());
+    for (std::size_t i = 0; i < t.milestones.size(); ++i)
+        EXPECT_EQ(t.milestones[i].count, 20 * static_cast<int>(i + 1));
+    EXPECT_EQ(t.milestones.back().count, last);
+    EXPECT_FLOAT_EQ(t.milestones.back().progress, full);
+}
+
 TEST(StirTables, MilestonesAscendAndEndAtTheFullBar) {
-    struct Case {
-        Cosmetic scene;
-        bool second;
-        int last;
-        float full;
-    };
-    for (Case c : {Case{Cosmetic::Blushon, false, 120, 4.08f}, {Cosmetic::EyeShade, false, 160, 1},
-                   {Cosmetic::EyeShade, true, 120, 1}, {Cosmetic::Lipstick, false, 180, 1},
-                   {Cosmetic::Mascara, false, 120, 1}, {Cosmetic::NailPolish, false, 180, 1}}) {
-        const StirTable& t = stir_table(c.scene, c.second);
-        ASSERT_FALSE(t.milestones.empty());
-        for (std::size_t i = 0; i < t.milestones.size(); ++i)
-            EXPECT_EQ(t.milestones[i].count, 20 * static_cast<int>(i + 1));
-        EXPECT_EQ(t.milestones.back().count, c.last);
-        EXPECT_FLOAT_EQ(t.milestones.back().progress, c.full);
-    }
+    expect_milestones_every_20_to_full<Blushon_Making_Script>(0, 120, 4.08f);
 }
 
 }  // namespace

@@ -419,9 +419,13 @@ def bottle_glass():
     b = [f'<path d="M26 24 L44 24 L44 40 Q64 46 64 66 L64 114 Q64 126 52 126 L18 126 Q6 126 6 114 L6 66 '
          f'Q6 46 26 40 Z" fill="#FFFFFF" fill-opacity="0.28" {ol()}/>',
          shine(12, 56, 7, 48, 0.7),
-         shine(50, 60, 4, 14, 0.5),
-         heart(38, 96, 20, "#FFFFFF", 'opacity="0.85"')]
+         shine(50, 60, 4, 14, 0.5)]
     return svg(70, 130, [], b)
+
+
+def bottle_heart():
+    # The label on the glass: the bottle's first child, 0.03 right of and 0.31 below its centre.
+    return svg(24, 24, [], [heart(12, 12, 20, "#FFFFFF", 'opacity="0.85"')])
 
 
 def bottle_liquid(c):
@@ -781,6 +785,7 @@ def main():
     out["Olive_open"] = olive_bottle(True)
     out[bl + "Coconut_Oil"] = coconut_bottle()
     out[bl + "Bottles/Bottle_Glass"] = bottle_glass()
+    out[bl + "Bottles/Bottle_Heart"] = bottle_heart()
     out[bl + "Table"] = table()
     out["Spoon1"] = spoon(False)
     out["Spoon2"] = spoon(True)

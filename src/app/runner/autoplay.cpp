@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/runner/scenario.h"
+#include "game/cosmetics.h"
 #include "platform/random.h"
 #include "shell/GameManager.h"
 
@@ -11,25 +12,10 @@ namespace mk {
 
 namespace {
 
-// The cosmetics in the order the hub unlocks them: the hub's message, the key that says it
-// has been made (the next one's unlock key), and the market's collect message.
-struct Cosmetic {
-    const char* object_name;
-    const char* hub_message;
-    const char* made_key;  // null for the last
-    const char* market_message;
-};
-const Cosmetic kCosmetics[] = {
-    {"blushon", "blushon", "eyeshade", "blushon_btn"},
-    {"eyeshade", "eyeshade", "lipstick", "eyeshade_btn"},
-    {"lipstick", "lipstick", "mascara", "lipstick_btn"},
-    {"mascara", "eyebrow", "nailpolish", "mascara_btn"},
-    {"nailpolish", "nailpolish", nullptr, "nailpolish_btn"},
-};
 const char* const kColors[] = {"Yellow", "Pink", "Red", "Blue", "Green", "Purple"};
 
 class Autoplayer {
-public:
+  public:
     Autoplayer(FrameDriver& d, const Options& o) : d_(d), e_(d.engine()), rng_(o.seed * 7919 + 17) {
         if (o.max_time) settings_.max_time = *o.max_time;
         if (o.screenshot_dir) settings_.screenshot_dir = *o.screenshot_dir;
@@ -39,31 +25,42 @@ public:
         for (int scenes = 0; scenes < 200; ++scenes) {
             const std::string scene = e_.scene_name();
             if (scene == "Selection" && done_) return;
-            if (scene == "Title") play("until scene Splash 10");
-            else if (scene == "Splash") play(std::string(e_.store().get("accept") == 1 ? "" : "tap-message Accept\n") +
-                                             "until scene MainMenu 10");
-            else if (scene == "MainMenu") play("wait 2\ntap-message play_btn\nuntil scene Selection 5");
-            else if (scene == "Selection") hub();
-            else if (scene == "Loading") leave_loading();
-            else if (scene == "Market_Scene") market();
-            else making(scene);
+            if (scene == "Title")
+                play("until scene Splash 10");
+            else if (scene == "Splash")
+                play(std::string(e_.store().get("accept") == 1 ? "" : "tap-message Accept\n") +
+                     "until scene MainMenu 10");
+            else if (scene == "MainMenu")
+                play("wait 2\ntap-message play_btn\nuntil scene Selection 5");
+            else if (scene == "Selection")
+                hub();
+            else if (scene == "Loading")
+                leave_loading();
+            else if (scene == "Market_Scene")
+                market();
+            else
+                making(scene);
         }
         fail("autoplay", "went round too many scenes without finishing");
     }
 
-private:
+  private:
     [[noreturn]] void fail(const std::string& where, const std::string& what) {
         throw ScenarioError("autoplay:" + where + ": " + what);
     }
 
     void play(const std::string& steps, const std::string& name = "") {
-        run_scenario(parse_scenario("autoplay:" + (name.empty() ? e_.scene_name() : name), steps), d_, settings_);
+        run_scenario(parse_scenario("autoplay:" + (name.empty() ? e_.scene_name() : name), steps), d_,
+                     settings_);
     }
 
-    const Cosmetic& next_cosmetic() const {
-        for (const Cosmetic& c : kCosmetics)
-            if (!c.made_key || e_.store().get(c.made_key) != 1) return c;
-        return kCosmetics[4];
+    // The first cosmetic not made yet: the one whose successor is still locked.
+    const Cosmetic& to_make() const {
+        for (const Cosmetic& c : cosmetics()) {
+            const Cosmetic* after = mk::next_cosmetic(c);
+            if (!after || e_.store().get(after->unlock_key) != 1) return c;
+        }
+        return cosmetics().back();
     }
 
     SceneObject* tappable_sending(const std::string& message, int k = 1) const {
@@ -74,11 +71,12 @@ private:
     }
 
     void hub() {
-        const Cosmetic& c = next_cosmetic();
+        const Cosmetic& c = to_make();
         SceneObject* button = tappable_sending(c.hub_message);
-        if (!button) fail("Selection", std::string("the ") + c.object_name + " button is not unlocked");
+        if (!button) fail("Selection", std::string("the ") + c.name + " button is not unlocked");
         // Page along, as a child would, until the card is in view.
-        for (int i = 0; i < 3 && std::abs(button->position().x) > 2.8f; ++i) play("tap-message next\nwait 0.6");
+        for (int i = 0; i < 3 && std::abs(button->position().x) > 2.8f; ++i)
+            play("tap-message next\nwait 0.6");
         play(std::string("tap-message ") + c.hub_message + "\nuntil scene Loading 3");
     }
 
@@ -90,17 +88,15 @@ private:
 
     void market() {
         const auto& chosen = GameManager::Instance().object_name;
-        const Cosmetic* c = nullptr;
-        for (const Cosmetic& k : kCosmetics)
-            if (chosen && *chosen == k.object_name) c = &k;
+        const Cosmetic* c = chosen ? find_cosmetic(*chosen) : nullptr;
         if (!c) fail("Market_Scene", "no cosmetic was chosen");
         int cards = 0;
         while (tappable_sending(c->market_message, cards + 1)) ++cards;
         std::string steps = "wait 1.5\n";
         // Every card twice: one with two items gives one a tap; an emptied one only sounds.
         for (int k = 1; k <= cards; ++k)
-            for (int twice = 0; twice < 2; ++twice) steps += "tap-message " + std::string(c->market_message) + " " +
-                                                             std::to_string(k) + "\n";
+            for (int twice = 0; twice < 2; ++twice)
+                steps += "tap-message " + std::string(c->market_message) + " " + std::to_string(k) + "\n";
         play(steps + "wait 1.5\ntap Next\nuntil scene Loading 3");
     }
 
@@ -114,8 +110,9 @@ private:
         for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         std::string steps = text.str();
         for (auto [from, to] : {std::pair<std::string, std::string>{"{Color}", color}, {"{color}", lower}})
-            for (std::size_t at; (at = steps.find(from)) != std::string::npos;) steps.replace(at, from.size(), to);
-        if (scene == "NailPolish_Making") done_ = true;
+            for (std::size_t at; (at = steps.find(from)) != std::string::npos;)
+                steps.replace(at, from.size(), to);
+        if (scene == cosmetics().back().making_scene) done_ = true;
         play(steps, scene);
     }
 

@@ -10,6 +10,8 @@
 
 #include "app/runner/dump.h"
 #include "game/registry.h"
+#include "making/Making_Drag.h"
+#include "making/stir_counter.h"
 #include "platform/house_ads.h"
 
 namespace mk {
@@ -136,7 +138,8 @@ private:
         Vec2 start = collider_centre(tool);
         Vec3 pos = tool.position();
         Vec2 offset{pos.x - start.x, pos.y - start.y};
-        const auto* rect = tool.get<DragBehaviour>()->clamp_rect();
+        const MakingDrag* drag = tool.get<MakingDrag>();
+        const DropRect* rect = drag ? drag->clamp_rect() : nullptr;
         float lo = rect ? rect->x_min - 0.2f : pos.x - 1.0f, hi = rect ? rect->x_max + 0.2f : pos.x + 1.0f;
         e_.input().press(start);
         frame();

@@ -1,24 +1,18 @@
 #include "making/blushon/Blushon_Making_Script.h"
 
 #include "making/conventions.h"
-#include "making/stirring.h"
 
 namespace mk {
 
 namespace {
-const Route kRoute{"eyeshade", "eyeshade", "market"};
-const char* const kBottles[] = {"Yellow_Bottle", "Pink_Bottle", "Red_Bottle",
-                                "Blue_Bottle",   "Green_Bottle", "Purple_Bottle"};
+using S = Blushon_Making_Script;
 const Vec3 kHintTilt{35, 0, -18.36f};
-
-void play(Behaviour& self, const char* sound) { self.find(sound).audio_source().play(); }
-void stop(Behaviour& self, const char* sound) { self.find(sound).audio_source().stop(); }
 }  // namespace
 
 void Blushon_Making_Script::start() { start_routine("opening", opening()); }
 
 void Blushon_Making_Script::update() {
-    run_stir_counter(*this, {lastPos, obj, threshold, helper, a}, stir_table(Cosmetic::Blushon), color_select,
+    run_stir_counter(*this, {lastPos, obj, threshold, helper, a}, stir_tables<S>()[0], color_select,
                      [this] { start_routine("spoon_wait", spoon_wait()); });
 }
 
@@ -27,12 +21,8 @@ void Blushon_Making_Script::update() {
 Routine Blushon_Making_Script::opening() {
     co_await wait(0.3);
     SceneObject& bowl = find("Bowl");
-    play(*this, "Entry_Sound");
-    move(bowl, {-0.9f, -1.08f}, 0.3);
-    co_await wait(0.3);
-    scale(bowl, {1.2f, 1.2f}, 0.2).ease(Ease::Linear);
-    co_await wait(0.2);
-    scale(bowl, {1, 1}, 0.1);
+    co_await arrival(*this, bowl, {-0.9f, -1.08f});
+    co_await pop(bowl);
     co_await wait(0.1);
 
     SceneObject& wax = find("Wax");
@@ -41,32 +31,32 @@ Routine Blushon_Making_Script::opening() {
     move(wax, {1.42f, 2.28f}, 0.3).ease(Ease::Linear);
     attach_drag<Blushon_Making_Drag>(wax);  // the wax can be picked up while it still pops
     co_await wait(0.3);
-    scale(wax, {1.2f, 1.2f}, 0.2).ease(Ease::Linear);
-    co_await wait(0.2);
-    scale(wax, {1, 1}, 0.1);
+    co_await pop(wax);
     // A quick child may already hold the wax, or have dropped it: then the hint (hidden by that
     // press) would loop over the bowl for the rest of the scene.
     bool picked = engine().input().pressed() == &wax || !wax.has<Blushon_Making_Drag>();
     if (!picked) show_hint_move(*this, 1, {-0.57f, -1.23f}, 0.8);
 }
 
-void Blushon_Making_Script::_wax_drag() {
-    tilt_to_pour(find("Wax"), {0.42f, 1.69f}, {0, 0, 95.878f});
+void Blushon_Making_Script::_wax_drag(SceneObject& wax) {
+    tilt_to_pour(wax, {0.42f, 1.69f}, {0, 0, 95.878f});
     start_routine("wax_wait", wax_wait());
 }
 
 Routine Blushon_Making_Script::wax_wait() {
-    co_await pour(*this, find("Wax"), {0.3, {0, 0, 0}, {6.19f, 1.69f}, Ease::Linear});
+    co_await pour(*this, find("Wax"),
+                  {.settle = 0.3, .back_to = {0, 0, 0}, .away = {6.19f, 1.69f}, .away_ease = Ease::Linear});
     co_await bring_in<Blushon_Making_Drag>(*this, find("Glycerine"), {2.09f, 0.15f}, Ease::Linear);
 }
 
-void Blushon_Making_Script::_glycerine_drag() {
-    tilt_to_pour(find("Glycerine"), {0.12f, 1.52f}, {0, 0, 103.224f});
+void Blushon_Making_Script::_glycerine_drag(SceneObject& glycerine) {
+    tilt_to_pour(glycerine, {0.12f, 1.52f}, {0, 0, 103.224f});
     start_routine("glycerine_wait", glycerine_wait());
 }
 
 Routine Blushon_Making_Script::glycerine_wait() {
-    co_await pour(*this, find("Glycerine"), {0.3, {1, 1, 1}, {5.54f, 1.52f}, Ease::Linear});
+    co_await pour(*this, find("Glycerine"),
+                  {.settle = 0.3, .back_to = {1, 1, 1}, .away = {5.54f, 1.52f}, .away_ease = Ease::Linear});
     move(find("Bowl"), {-0.17f, 3.15f}, 0.3);
     co_await wait(0.3);
     play(*this, "Entry_Sound");
@@ -94,8 +84,7 @@ Routine Blushon_Making_Script::oven_door_btn() {
     attach_drag<Blushon_Making_Drag>(find("Bowl"));
 }
 
-void Blushon_Making_Script::_bowl_drag() {
-    SceneObject& bowl = find("Bowl");
+void Blushon_Making_Script::_bowl_drag(SceneObject& bowl) {
     move(bowl, {-0.16f, -0.07f}, 0.3).ease(Ease::Linear);
     scale(bowl, {0.5f, 0.5f}, 0.3).ease(Ease::Linear);
     start_routine("bowl_wait", bowl_wait());
@@ -176,23 +165,23 @@ Routine Blushon_Making_Script::oven_door_btn3() {
     co_await bring_in<Blushon_Making_Drag>(*this, find("Olive_Oil"), {2.05f, 0.23f});
 }
 
-void Blushon_Making_Script::_olive_oil_drag() {
-    tilt_to_pour(find("Olive_Oil"), {0.87f, 2.22f}, {0, 0, 121.74f});
+void Blushon_Making_Script::_olive_oil_drag(SceneObject& olive_oil) {
+    tilt_to_pour(olive_oil, {0.87f, 2.22f}, {0, 0, 121.74f});
     start_routine("olive_oil_wait", olive_oil_wait());
 }
 
 Routine Blushon_Making_Script::olive_oil_wait() {
-    co_await pour(*this, find("Olive_Oil"), {0.2, {0, 0, 0}, {5.75f, 2.22f}});
+    co_await pour(*this, find("Olive_Oil"), {.settle = 0.2, .back_to = {0, 0, 0}, .away = {5.75f, 2.22f}});
     co_await bring_in<Blushon_Making_Drag>(*this, find("Coconut_Oil"), {2.15f, -0.44f});
 }
 
-void Blushon_Making_Script::_coconut_oil_drag() {
-    tilt_to_pour(find("Coconut_Oil"), {0.9f, 1.81f}, {0, 0, 123.462f});
+void Blushon_Making_Script::_coconut_oil_drag(SceneObject& coconut_oil) {
+    tilt_to_pour(coconut_oil, {0.9f, 1.81f}, {0, 0, 123.462f});
     start_routine("coconut_oil_wait", coconut_oil_wait());
 }
 
 Routine Blushon_Making_Script::coconut_oil_wait() {
-    co_await pour(*this, find("Coconut_Oil"), {0.2, {0, 0, 0}, {5.99f, 1.81f}});
+    co_await pour(*this, find("Coconut_Oil"), {.settle = 0.2, .back_to = {0, 0, 0}, .away = {5.99f, 1.81f}});
     play(*this, "Entry_Sound");
     play(*this, "Flavor_Sound");
     move(find("Table"), {0.01f, 2.33f}, 0.3);
@@ -222,9 +211,9 @@ void Blushon_Making_Script::_color_drag(SceneObject& other) {
 
 Routine Blushon_Making_Script::color_wait(SceneObject& other) {
     co_await wait(0.3);
-    ParticleSystem& stream = other.child(2).particle_system();
+    ParticleSystem& stream = other.child(3).particle_system();
     stream.play();
-    scale(other.child(0), {0, 0}, 3).ease(Ease::Linear);
+    scale(other.child(1), {0, 0}, 3).ease(Ease::Linear);
     play(*this, "Bottle_Sound");
     scale(find("Color_in_Bowl"), {1, 1}, 3).ease(Ease::Linear);
     co_await wait(3);
@@ -248,8 +237,8 @@ Routine Blushon_Making_Script::color_wait(SceneObject& other) {
     move(find("Bar1"), {0, 3.85f}, 0.3);
     attach_drag<Blushon_Making_Drag>(spoon);
     play(*this, "Mix_Sound");
-    find("Mixture").sprite_renderer().sprite =
-        engine().load_sprite("Blushon/Blushon_Mixture/" + color_select + "_Mixture/" + color_select + "_Mixture1");
+    find("Mixture").sprite_renderer().sprite = engine().load_sprite(
+        "Blushon/Blushon_Mixture/" + color_select + "_Mixture/" + color_select + "_Mixture1");
     helper = true;
 }
 
@@ -285,26 +274,22 @@ Routine Blushon_Making_Script::kit_close_btn() {
     find("Kit_Mixture").sprite_renderer().sprite =
         engine().load_sprite("Blushon/Blushon_Final/" + color_select + "_Final");
     // The pour's particles take the chosen colour.
-    ParticleSystem& pour_stream = find("Bowl_Particle").particle_system();
-    std::string material = "Blushon/Blushon_Material/" + color_select + "_Material";
-    pour_stream.color = engine().load_material(material);
-    pour_stream.material = material;
+    set_material(*this, "Bowl_Particle", "Blushon/Blushon_Material/" + color_select + "_Material");
 }
 
-void Blushon_Making_Script::_bowl_drag2() {
-    tilt_to_pour(find("Bowl"), {1.83f, 1.64f}, {0, 0, 56.19f});
+void Blushon_Making_Script::_bowl_drag2(SceneObject& bowl) {
+    tilt_to_pour(bowl, {1.83f, 1.64f}, {0, 0, 56.19f});
     start_routine("bowl_wait2", bowl_wait2());
 }
 
 Routine Blushon_Making_Script::bowl_wait2() {
     co_await wait(0.3);
-    ParticleSystem& stream = find("Bowl_Particle").particle_system();
-    stream.play();
+    play_particles(*this, "Bowl_Particle");
     play(*this, "Bowl_Sound");
     scale(find("Kit_Mixture"), {1, 1}, 2.5).ease(Ease::Linear);
     scale(find("Mixture"), {0, 0}, 2.5).ease(Ease::Linear);
     co_await wait(2.5);
-    stream.stop();
+    stop_particles(*this, "Bowl_Particle");
     stop(*this, "Bowl_Sound");
     co_await wait(0.2);
     success_flourish(*this);
@@ -317,7 +302,7 @@ Routine Blushon_Making_Script::bowl_wait2() {
     co_await finish(*this);
 }
 
-Routine Blushon_Making_Script::next() { return route_next(*this, kRoute); }
-Routine Blushon_Making_Script::home() { return route_home(*this, kRoute); }
+Routine Blushon_Making_Script::next() { return route_next(*this, "blushon"); }
+Routine Blushon_Making_Script::home() { return route_home(*this, "blushon"); }
 
 }  // namespace mk

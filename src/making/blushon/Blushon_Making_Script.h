@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "making/Making_Drag.h"
@@ -8,7 +9,10 @@ namespace mk {
 
 // The blush-on recipe: wax and glycerine, the oven, two oils, a colour, stirring, the kit.
 class Blushon_Making_Script : public Behaviour, public StirCountSource {
-public:
+  public:
+    static constexpr std::array<const char*, 6> kBottles = {"Yellow_Bottle", "Pink_Bottle",  "Red_Bottle",
+                                                            "Blue_Bottle",   "Green_Bottle", "Purple_Bottle"};
+
     // The stir counter.
     Vec3 lastPos{};
     SceneObject* obj = nullptr;  // the "Spoon", set in the scene
@@ -23,14 +27,14 @@ public:
     void update() override;
     const int* stir_count_for(const SceneObject& tool) const override { return &tool == obj ? &a : nullptr; }
 
-    // Drop handlers.
-    void _wax_drag();
-    void _glycerine_drag();
-    void _bowl_drag();
-    void _olive_oil_drag();
-    void _coconut_oil_drag();
+    // Drop handlers: each receives the object that was dropped.
+    void _wax_drag(SceneObject& wax);
+    void _glycerine_drag(SceneObject& glycerine);
+    void _bowl_drag(SceneObject& bowl);
+    void _olive_oil_drag(SceneObject& olive_oil);
+    void _coconut_oil_drag(SceneObject& coconut_oil);
     void _color_drag(SceneObject& other);
-    void _bowl_drag2();
+    void _bowl_drag2(SceneObject& bowl);
 
     // Step routines.
     Routine opening();
@@ -56,7 +60,7 @@ public:
     Routine next();
     Routine home();
 
-private:
+  private:
     Routine choose_color(const char* bottle, const char* word);
     // Set once a bottle is in the bowl: the colour is decided, even while the table is still leaving.
     bool color_poured_ = false;
@@ -66,6 +70,8 @@ private:
 
 template <>
 const DragRules<Blushon_Making_Script>& drag_rules<Blushon_Making_Script>();
+template <>
+const std::vector<StirTable>& stir_tables<Blushon_Making_Script>();
 
 class Blushon_Making_Drag : public Making_Drag<Blushon_Making_Script> {};
 

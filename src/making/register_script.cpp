@@ -1,0 +1,46 @@
+#include "making/register_script.h"
+
+#include "making/conventions.h"
+
+namespace mk {
+
+namespace {
+std::string with_color(std::string path, const std::string& color) {
+    for (std::size_t at; (at = path.find("{c}")) != std::string::npos;) path.replace(at, 3, color);
+    return path;
+}
+void append(std::vector<std::string>& to, const std::vector<std::string>& from) {
+    to.insert(to.end(), from.begin(), from.end());
+}
+}  // namespace
+
+void making_needs(const MakingNeeds& scene, Needs& out) {
+    // What the drag component, the flourish, the finish and the stirring indicator use.
+    append(out.sounds, {"Down_Sound", "Up_Sound", "Entry_Sound"});
+    for (int n = 1; n <= 5; ++n) out.sounds.push_back("Win_Sound" + std::to_string(n));
+    append(out.particles, {"Sparkles", "Win_Particle1", "Win_Particle2", "Win_Particle3"});
+    append(out.objects, {"Next", "Home", "Layer", "Circle"});
+    for (int n = 1; n <= scene.hints; ++n) out.objects.push_back(hint_name(n));
+    for (const std::string& item : scene.pours) {
+        out.objects.push_back(item);
+        out.objects.push_back(item + "_in_Bowl");
+        out.particles.push_back(item + "_Particle");
+        out.sounds.push_back(item + "_Sound");
+    }
+    for (const std::string& c : scene.colors) {
+        for (const std::string& path : scene.color_sprites) out.sprites.push_back(with_color(path, c));
+        for (const std::string& path : scene.color_materials) out.materials.push_back(with_color(path, c));
+    }
+    append(out.objects, scene.objects);
+    append(out.sounds, scene.sounds);
+    append(out.particles, scene.particles);
+    append(out.sprites, scene.sprites);
+}
+
+void drop_rule_needs(const std::vector<std::string>& objects, const std::vector<const Effects*>& effects,
+                     Needs& out) {
+    append(out.objects, objects);
+    for (const Effects* e : effects) effect_needs(*e, out);
+}
+
+}  // namespace mk

@@ -4,7 +4,11 @@ namespace mk {
 
 // Each cosmetic's folder registers its making script.
 void register_blushon(BehaviourRegistry& registry);
+void register_nailpolish(BehaviourRegistry& registry);
 
-void register_making(BehaviourRegistry& registry) { register_blushon(registry); }
+void register_making(BehaviourRegistry& registry) {
+    register_blushon(registry);
+    register_nailpolish(registry);
+}
 
 }  // namespace mk

@@ -82,14 +82,15 @@ def background():
         b.append(f'<rect x="{x - 12}" y="436" width="24" height="34" rx="6" fill="{base}" {ol(3)}/>')
         b.append(f'<rect x="{x - 5}" y="418" width="10" height="20" rx="3" fill="{INK}"/>')
         b.append(f'<rect x="{x - 8}" y="441" width="4" height="20" rx="2" fill="#FFFFFF" opacity="0.6"/>')
-    b.append(f'<rect x="416" y="500" width="150" height="14" rx="6" fill="#F4B3CD" {ol(3)}/>')
+    # (high enough that the jars and bottles arriving on the right stand clear of it)
+    b.append(f'<rect x="416" y="404" width="150" height="14" rx="6" fill="#F4B3CD" {ol(3)}/>')
     for i, c in enumerate(("Purple", "Green", "Blue")):
         x = 436 + i * 46
         base, light, dark = COLOURS[c]
-        b.append(f'<rect x="{x - 12}" y="466" width="24" height="34" rx="6" fill="{base}" {ol(3)}/>')
-        b.append(f'<rect x="{x - 5}" y="448" width="10" height="20" rx="3" fill="{INK}"/>')
-        b.append(f'<rect x="{x - 8}" y="471" width="4" height="20" rx="2" fill="#FFFFFF" opacity="0.6"/>')
-    for x, y, s in ((60, 330, 20), (520, 360, 18), (470, 610, 16), (110, 590, 16), (530, 120, 14), (50, 110, 14)):
+        b.append(f'<rect x="{x - 12}" y="370" width="24" height="34" rx="6" fill="{base}" {ol(3)}/>')
+        b.append(f'<rect x="{x - 5}" y="352" width="10" height="20" rx="3" fill="{INK}"/>')
+        b.append(f'<rect x="{x - 8}" y="375" width="4" height="20" rx="2" fill="#FFFFFF" opacity="0.6"/>')
+    for x, y, s in ((60, 330, 20), (520, 290, 18), (470, 610, 16), (110, 590, 16), (530, 120, 14), (50, 110, 14)):
         b.append(heart(x, y, s, "#FFC7DC", 'opacity="0.8"'))
     # counter top and its front lip
     b.append(f'<path d="M-10 665 L590 665 L590 762 L-10 762 Z" fill="url(#top)" {ol(4)}/>')
@@ -328,14 +329,14 @@ def table():
 
 
 # --- the nail-polish bottle ----------------------------------------------------------------
-# "NailPolish" is 220 x 260 centred on its object: the bottle's body spans local x -0.95..0.45
-# around x -0.25, from its base at local y -1.2 to the shoulder at +0.4; the open neck reaches
-# +0.75, the mouth the bowl pours into. Its cap stands beside it, on the right. The polish
-# inside (a child at local (0, -1.15), its origin on the inner base) is drawn between the
-# glass's back and its front.
+# "NailPolish" is 220 x 260 centred on its object: the bottle's squat body spans local x
+# -1.0..0.5 around x -0.25, from its base at local y -1.2 to its shoulder at 0; the short neck
+# with its silver thread reaches +0.3, the mouth the bowl pours into. Its tall cap stands beside
+# it, on the right. The polish inside (a child at local (0, -1.15), its origin on the inner base)
+# is drawn between the glass's back and its front.
 
-BOTTLE = ("M14 -65 L14 -55 Q20 -55 20 -35 L20 -30 Q70 -28 70 -5 L70 110 Q70 130 50 130 L-50 130 "
-          "Q-70 130 -70 110 L-70 -5 Q-70 -28 -20 -30 L-20 -35 Q-20 -55 -14 -55 L-14 -65 Z")
+BOTTLE = ("M-24 -20 L24 -20 L24 6 Q75 8 75 30 L75 112 Q75 130 57 130 L-57 130 Q-75 130 -75 112 "
+          "L-75 30 Q-75 8 -24 6 Z")
 
 
 def bottle_group(body):
@@ -345,23 +346,30 @@ def bottle_group(body):
 def bottle_back():
     d = [lin("g", [(0, "#F5FCFF"), (1, "#DCEEF9")], x2="100%", y2="0%"),
          lin("cap", [(0, "#8A5C7E"), (1, INK)], x2="100%", y2="0%")]
-    cap = (f'<rect x="170" y="146" width="38" height="92" rx="10" fill="url(#cap)" {ol(4)}/>'
-           f'<rect x="176" y="152" width="7" height="76" rx="3" fill="#FFFFFF" opacity="0.35"/>'
-           f'<rect x="166" y="236" width="46" height="14" rx="4" fill="#E5E9F0" {ol(3)}/>')
-    b = [f'<ellipse cx="85" cy="252" rx="80" ry="6" fill="{INK}" opacity="0.18"/>',
+    cap = (f'<rect x="172" y="140" width="36" height="96" rx="12" fill="url(#cap)" {ol(4)}/>'
+           f'<rect x="178" y="148" width="7" height="78" rx="3" fill="#FFFFFF" opacity="0.35"/>'
+           f'<rect x="166" y="232" width="48" height="18" rx="5" fill="#E5E9F0" {ol(3)}/>'
+           '<path d="M172 238 L208 238 M172 244 L208 244" stroke="#B9C2CF" stroke-width="2"/>')
+    b = [f'<ellipse cx="90" cy="252" rx="86" ry="6" fill="{INK}" opacity="0.18"/>',
          bottle_group(f'<path d="{BOTTLE}" fill="url(#g)"/>'),
          cap]
     return svg(220, 260, d, b)
 
 
 def bottle_front():
-    b = [bottle_group(f'<path d="{BOTTLE}" fill="none" {ol(5)}/>'
-                      '<path d="M-58 0 L-58 100" stroke="#FFFFFF" stroke-width="10" stroke-linecap="round" '
+    thread = ''.join(f'<path d="M-24 {y} L24 {y}" stroke="#B9C2CF" stroke-width="3"/>' for y in (-12, -4))
+    b = [bottle_group(f'<rect x="-28" y="-22" width="56" height="26" rx="5" fill="#E5E9F0" opacity="0.9" '
+                      f'{ol(4)}/>' + thread +
+                      f'<path d="{BOTTLE}" fill="none" {ol(5)}/>'
+                      # facets of the thick glass
+                      '<path d="M-62 36 L-62 110" stroke="#FFFFFF" stroke-width="10" stroke-linecap="round" '
                       'opacity="0.7"/>'
-                      '<path d="M56 10 L56 40" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round" '
+                      '<path d="M62 40 L62 66" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round" '
                       'opacity="0.6"/>'
-                      f'<rect x="-40" y="56" width="80" height="40" rx="12" fill="#FFFFFF" opacity="0.85" {ol(3)}/>'
-                      + heart(-14, 76, 18, "#FF8FB8") + star4(16, 76, 10, "#FFD76A"))]
+                      '<path d="M-50 20 Q0 14 50 20" fill="none" stroke="#FFFFFF" stroke-width="5" '
+                      'stroke-linecap="round" opacity="0.6"/>'
+                      f'<rect x="-40" y="62" width="80" height="38" rx="12" fill="#FFFFFF" opacity="0.85" {ol(3)}/>'
+                      + heart(-14, 81, 18, "#FF8FB8") + star4(16, 81, 10, "#FFD76A"))]
     return svg(220, 260, [], b)
 
 
@@ -370,11 +378,11 @@ def polish_final(c):
     origin is the bottle's inner base, so it rises from there as it is scaled up."""
     base, light, dark = COLOURS[c]
     d = [lin("p", [(0, light), (0.3, base), (1, dark)], x2="100%", y2="0%")]
-    # inside the glass: local x -0.88..0.38 (the bottle's centre is 0.25 left of the canvas'),
-    # from the inner base (svg y 260) up 1.5 to just under the shoulder
-    b = [f'<path d="M22 134 Q26 114 62 112 L108 112 Q144 114 148 134 L148 246 Q148 260 134 260 L36 260 '
-         f'Q22 260 22 246 Z" fill="url(#p)"/>',
-         '<ellipse cx="85" cy="122" rx="52" ry="6" fill="#FFFFFF" opacity="0.45"/>']
+    # inside the glass: local x -0.93..0.43 (the bottle's centre is 0.25 left of the canvas'),
+    # from the inner base (svg y 260) up 1.08 to just under the shoulder
+    b = [f'<path d="M17 170 Q22 154 60 152 L110 152 Q148 154 153 170 L153 244 Q153 260 137 260 L33 260 '
+         f'Q17 260 17 244 Z" fill="url(#p)"/>',
+         '<ellipse cx="85" cy="162" rx="56" ry="6" fill="#FFFFFF" opacity="0.45"/>']
     return svg(220, 520, d, b)
 
 
@@ -476,8 +484,8 @@ def main():
         B.write(os.path.join(SPRITES, name + ".svg"), text)
 
     mats = {
-        "Alcohol": B.material(rgb01("#BFE6FA"), 0.85),
-        "Base": B.material(rgb01("#F3E1EE")),
+        "Alcohol": B.material(rgb01("#9ED6F5"), 0.9),
+        "Base": B.material(rgb01("#EFC3DE")),  # pink pearl, to show on the pale wall
         "Sparkle": B.material(rgb01("#FFD45C")),
         "Confetti_Pink": B.material(rgb01("#FF7FAE")),
         "Confetti_Sky": B.material(rgb01("#52CDF7")),

@@ -1,7 +1,7 @@
 # Runs one headless scenario of the game binary and checks how it ended: the exit code, and
 # optionally patterns that stderr and stdout (the trace) must contain.
 #   cmake -DGAME=... -DCONTENT=... -DSCENE=... -DSCENARIO=... -DFPS=... -DDATA_DIR=...
-#         -DEXPECT_CODE=0 [-DSTDERR_REGEX=...] [-DSTDOUT_REGEX=...] -P run_scenario.cmake
+#         -DEXPECT_CODE=0 [-DSTDERR_REGEX=...] [-DSTDOUT_REGEX=...] [-DSETTINGS=...] -P run_scenario.cmake
 foreach(var GAME CONTENT SCENE SCENARIO FPS DATA_DIR EXPECT_CODE)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "run_scenario.cmake needs -D${var}=...")
@@ -10,6 +10,11 @@ endforeach()
 
 # A fresh settings folder each run, so no earlier run's keys leak in.
 file(REMOVE_RECURSE "${DATA_DIR}")
+# ... or one that starts from a given store (SETTINGS: a settings file).
+if(DEFINED SETTINGS)
+  file(MAKE_DIRECTORY "${DATA_DIR}")
+  file(COPY_FILE "${SETTINGS}" "${DATA_DIR}/settings.txt")
+endif()
 # SCENARIO "autoplay" runs the built-in player instead of a file.
 if(SCENARIO MATCHES "/autoplay$")
   set(drive --autoplay --seed 5)

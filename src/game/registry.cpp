@@ -1,5 +1,6 @@
 #include "game/registry.h"
 
+#include "effects/register.h"
 #include "making/register.h"
 #include "market/register.h"
 #include "selection/register.h"
@@ -12,6 +13,7 @@ void register_game_behaviours(BehaviourRegistry& registry) {
     register_selection(registry);
     register_market(registry);
     register_making(registry);
+    register_effects(registry);
 }
 
 std::optional<std::string> game_state_field(std::string_view field) { return shell_state_field(field); }

@@ -50,7 +50,7 @@ void register_making_script(BehaviourRegistry& registry, std::string name, Descr
                             MakingNeeds scene) {
     registry.add<Script>(std::move(name), [&](TypeBuilder<Script>& t) {
         describe(t);
-        t.needs([scene](Needs& out) {
+        t.needs([scene](const Script&, Needs& out) {
             making_needs(scene, out);
             drag_rule_needs<Script>(out);
             for (const StirTable& table : stir_tables<Script>()) stir_needs(table, scene.colors, out);

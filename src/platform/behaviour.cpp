@@ -10,20 +10,38 @@ Engine& Behaviour::engine() const { return object_->engine(); }
 
 SceneObject& Behaviour::find(std::string_view name) const { return engine().get(name); }
 
-std::string_view Behaviour::type_name() const { return type_ ? std::string_view(type_->name) : own_type_name(); }
-
-void Behaviour::start_routine(std::string_view name, Routine routine) {
-    auto& e = engine();
-    e.trace().event("routine", {{"behaviour", Trace::str(type_name())}, {"name", Trace::str(name)}});
-    e.routines().start(this, std::move(routine));
+std::string_view Behaviour::type_name() const {
+    return type_ ? std::string_view(type_->name) : own_type_name();
 }
 
-const BehaviourMessage* Behaviour::send(std::string_view message) {
-    if (!type_) return nullptr;
+std::uint64_t Behaviour::start_routine(std::string_view name, Routine routine) {
+    auto& e = engine();
+    e.trace().event("routine", {{"behaviour", Trace::str(type_name())}, {"name", Trace::str(name)}});
+    return e.routines().start(this, std::move(routine));
+}
+
+std::optional<std::uint64_t> Behaviour::send(std::string_view message, const std::vector<MessageArg>& args) {
+    if (!type_) return std::nullopt;
     auto it = type_->messages.find(message);
-    if (it == type_->messages.end()) return nullptr;
-    it->second.run(*this);
-    return &it->second;
+    if (it == type_->messages.end()) return std::nullopt;
+    if (!it->second.accepts(args))
+        throw ContentError("'" + object().path() + "': " + std::string(type_name()) + "." + std::string(message) +
+                           " expects " + it->second.signature());
+    return it->second.run(*this, args);
+}
+
+bool BehaviourMessage::accepts(const std::vector<MessageArg>& args) const {
+    if (args.size() != params.size()) return false;
+    for (std::size_t i = 0; i < args.size(); ++i)
+        if ((params[i] == 'f') != std::holds_alternative<float>(args[i])) return false;
+    return true;
+}
+
+std::string BehaviourMessage::signature() const {
+    std::string s = "(";
+    for (std::size_t i = 0; i < params.size(); ++i)
+        s += std::string(i ? ", " : "") + (params[i] == 'f' ? "float" : "string");
+    return s + ")";
 }
 
 namespace detail {

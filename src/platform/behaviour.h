@@ -5,13 +5,16 @@
 //
 // Each behaviour type is registered with its editor-set fields (so the scene file can set them)
 // and its tap-button messages (immediate methods or step routines), both by name.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/routine.h"
@@ -24,10 +27,14 @@ class Engine;
 class BehaviourType;
 class Behaviour;
 
-// A tap-button message of a behaviour type.
+// A tap-button message of a behaviour type: an operation that content may call by name. Runs it
+// and returns the id of the step routine it started (0 for an immediate method).
 struct BehaviourMessage {
-    std::function<void(Behaviour&)> run;
-    bool is_routine;  // a step routine rather than an immediate method
+    std::function<std::uint64_t(Behaviour&, const std::vector<MessageArg>&)> run;
+    std::string params;  // one letter an argument: 's' a string, 'f' a float
+
+    bool accepts(const std::vector<MessageArg>& args) const;
+    std::string signature() const;  // "(string, float)"
 };
 
 // A content problem: a missing object, component, sprite, field or scene. The message names it.
@@ -36,7 +43,7 @@ struct ContentError : std::runtime_error {
 };
 
 class Behaviour {
-public:
+  public:
     virtual ~Behaviour() = default;
 
     virtual void start() {}
@@ -54,10 +61,11 @@ public:
     template <class T>
     T& find_behaviour() const;  // the one behaviour of type T in the scene
 
-    // Runs the routine now up to its first wait; it belongs to this behaviour.
-    void start_routine(std::string_view name, Routine routine);
-    // Sends a tap-button message by name; null when this type has no such message, else the message.
-    const BehaviourMessage* send(std::string_view message);
+    // Runs the routine now up to its first wait; it belongs to this behaviour. Returns its id.
+    std::uint64_t start_routine(std::string_view name, Routine routine);
+    // Sends a tap-button message by name, with the arguments it accepts. Nullopt when this type
+    // has no such message; else the id of the step routine it started, 0 for an immediate method.
+    std::optional<std::uint64_t> send(std::string_view message, const std::vector<MessageArg>& args = {});
 
     // Engine bookkeeping.
     void bind(SceneObject* object, const BehaviourType* type) {
@@ -68,11 +76,11 @@ public:
     bool started = false;
     bool removed = false;
 
-protected:
+  protected:
     // Drag components and other code-made behaviours name themselves.
     virtual std::string_view own_type_name() const { return "Behaviour"; }
 
-private:
+  private:
     SceneObject* object_ = nullptr;
     const BehaviourType* type_ = nullptr;
 };
@@ -105,9 +113,10 @@ struct Needs {
 };
 
 class BehaviourType {
-public:
+  public:
     std::string name;
-    std::function<void(Needs&)> needs;  // may be empty
+    std::function<void(const Behaviour&, Needs&)>
+        needs;  // of one instance, with its fields set; may be empty
     std::function<std::unique_ptr<Behaviour>()> make;
     std::map<std::string, FieldSetter, std::less<>> fields;
     std::map<std::string, BehaviourMessage, std::less<>> messages;
@@ -125,43 +134,54 @@ void set_field(std::vector<std::string>& out, const FieldInput& in, const Object
 
 template <class T>
 class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(BehaviourType& type) : type_(type) {}
 
     template <class V, class Owner>
     TypeBuilder& field(std::string name, V Owner::*member) {
         static_assert(std::is_base_of_v<Owner, T>);
-        type_.fields[std::move(name)] = [member](Behaviour& b, const FieldInput& in, const ObjectResolver& r) {
+        type_.fields[std::move(name)] = [member](Behaviour& b, const FieldInput& in,
+                                                 const ObjectResolver& r) {
             detail::set_field(static_cast<T&>(b).*member, in, r);
         };
         return *this;
     }
-    // An immediate handler, or a step routine started under its own name.
-    template <class R, class Owner>
-    TypeBuilder& message(std::string name, R (Owner::*method)()) {
+    // An immediate handler, or a step routine started under its own name; its arguments (strings
+    // and floats) come from the content that calls it.
+    template <class R, class Owner, class... Args>
+    TypeBuilder& message(std::string name, R (Owner::*method)(Args...)) {
         static_assert(std::is_base_of_v<Owner, T>);
-        if constexpr (std::is_same_v<R, Routine>) {
-            type_.messages[name] = {[method, name](Behaviour& b) {
-                                        b.start_routine(name, (static_cast<T&>(b).*method)());
-                                    },
-                                    true};
-        } else {
-            type_.messages[name] = {[method](Behaviour& b) { (static_cast<T&>(b).*method)(); }, false};
-        }
+        static_assert(((std::is_same_v<std::decay_t<Args>, std::string> || std::is_same_v<Args, float>) && ...),
+                      "operations take strings and floats");
+        BehaviourMessage m;
+        m.params = {(std::is_same_v<Args, float> ? 'f' : 's')...};
+        m.run = [method, name](Behaviour& b, const std::vector<MessageArg>& args) -> std::uint64_t {
+            auto call = [&]<std::size_t... I>(std::index_sequence<I...>) {
+                return (static_cast<T&>(b).*method)(std::get<std::decay_t<Args>>(args[I])...);
+            };
+            if constexpr (std::is_same_v<R, Routine>) {
+                return b.start_routine(name, call(std::index_sequence_for<Args...>{}));
+            } else {
+                call(std::index_sequence_for<Args...>{});
+                return 0;
+            }
+        };
+        type_.messages[std::move(name)] = std::move(m);
         return *this;
     }
 
-    TypeBuilder& needs(std::function<void(Needs&)> declare) {
-        type_.needs = std::move(declare);
+    // What an instance will look up, its fields set from the scene file.
+    TypeBuilder& needs(std::function<void(const T&, Needs&)> declare) {
+        type_.needs = [declare](const Behaviour& b, Needs& n) { declare(static_cast<const T&>(b), n); };
         return *this;
     }
 
-private:
+  private:
     BehaviourType& type_;
 };
 
 class BehaviourRegistry {
-public:
+  public:
     template <class T, class Describe>
     void add(std::string name, Describe describe) {
         auto type = std::make_unique<BehaviourType>();
@@ -181,7 +201,7 @@ public:
     }
     const std::map<std::string, std::unique_ptr<BehaviourType>, std::less<>>& all() const { return types_; }
 
-private:
+  private:
     std::map<std::string, std::unique_ptr<BehaviourType>, std::less<>> types_;
 };
 

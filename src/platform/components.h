@@ -3,6 +3,8 @@
 // live in behaviour.h; audio and particles have their own models.
 #include <cstdint>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "platform/math.h"
 
@@ -43,7 +45,10 @@ struct TextLabel {
     int order = 0;
 };
 
-// A toolkit button: while enabled, a tap sends `message` to the target's behaviour.
+// An argument of an operation that content calls by name: operations take strings and floats.
+using MessageArg = std::variant<std::string, float>;
+
+// A toolkit button: while enabled, a tap sends `message` (with `args`) to the target's behaviour.
 struct TapButton {
     std::string message;
     bool enabled = true;
@@ -51,6 +56,7 @@ struct TapButton {
     // The step routine its last tap started: while it runs, the button takes no second tap, so
     // a quick double tap cannot run a step twice.
     std::uint64_t routine = 0;
+    std::vector<MessageArg> args = {};
 };
 
 }  // namespace mk

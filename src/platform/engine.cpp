@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/build_settings.h"
 #include "platform/house_ads.h"
 #include "platform/scene_loader.h"
 
@@ -10,10 +11,16 @@ namespace mk {
 Engine::Engine(EngineOptions options, BehaviourRegistry& registry, SettingsStore& store)
     : registry_(registry),
       store_(store),
+      trace_(clock_),
       resources_(std::move(options.content_roots)),
       random_(options.seed),
       browser_(trace_),
-      ads_(std::make_unique<HouseAds>(store, trace_)) {}
+      ads_(std::make_unique<HouseAds>(store, trace_)),
+      gate_(options.seed, trace_),
+      scheduler_(clock_),
+      tweens_(clock_) {
+    gate_.set_enabled(build::kParentalGate);
+}
 
 Engine::~Engine() {
     // Routines first: their frames may refer to objects and behaviours.
@@ -41,7 +48,8 @@ SceneObject& Engine::get(std::string_view name) const {
 }
 
 const std::string& Engine::load_sprite(const std::string& path) {
-    if (!resources_.has_sprite(path)) throw ContentError("scene '" + scene_ + "': missing sprite '" + path + "'");
+    if (!resources_.has_sprite(path))
+        throw ContentError("scene '" + scene_ + "': missing sprite '" + path + "'");
     return path;
 }
 
@@ -69,6 +77,31 @@ SceneObject& Engine::spawn(const std::string& name, SceneObject* parent) {
     return o;
 }
 
+SceneObject& Engine::copy(const SceneObject& original, Vec3 at) {
+    auto clone = [this](const SceneObject& from, SceneObject* parent, auto& self) -> SceneObject& {
+        SceneObject& o = spawn(from.name(), parent);
+        o.set_active(from.active_self());
+        o.set_local_position(from.local_position());
+        o.set_local_rotation(from.local_rotation());
+        o.set_local_scale(from.local_scale());
+        o.sprite = from.sprite;
+        o.image = from.image;
+        o.label = from.label;
+        o.collider = from.collider;
+        o.button = from.button;
+        o.audio = from.audio;
+        o.particles = from.particles;
+        if (o.audio) o.audio->bind(&o);
+        if (o.particles) o.particles->bind(&o, next_seed_++ * 0x9E3779B97F4A7C15ull);
+        for (const SceneObject* c : from.children()) self(*c, &o, self);
+        return o;
+    };
+    SceneObject& o = clone(original, original.parent(), clone);
+    o.set_position(at);
+    o.set_rotation({0, 0, 0});
+    return o;
+}
+
 void Engine::destroyed_behaviour(Behaviour& b) {
     scheduler_.stop_owned_by(&b);
     std::erase(pending_start_, &b);
@@ -85,9 +118,10 @@ void Engine::load_scene_now(const std::string& name) { swap_scene(name); }
 
 void Engine::swap_scene(const std::string& name) {
     // Build the new scene first: a broken file leaves the current scene as it was.
-    SceneLoader loader(*this);
-    StagedScene staged = loader.load(name);
+    adopt(SceneLoader(*this).load(name));
+}
 
+void Engine::adopt(StagedScene&& staged) {
     auto survives = [](const SceneObject* o) {
         for (; o; o = o->parent())
             if (o->survives()) return true;
@@ -96,6 +130,7 @@ void Engine::swap_scene(const std::string& name) {
     scheduler_.stop_unless([&](const Behaviour* owner) { return owner && survives(&owner->object()); });
     tweens_.remove_unless([&](const Tween& t) { return survives(t.target); });
     input_.reset();
+    gate_.cancel();  // its link belonged to the scene that asked
     std::erase_if(pending_start_, [&](Behaviour* b) { return !survives(&b->object()); });
     // Children go before their parents so no object outlives the one it hangs from.
     std::vector<std::unique_ptr<SceneObject>> kept;
@@ -104,11 +139,37 @@ void Engine::swap_scene(const std::string& name) {
     for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) it->reset();
     objects_ = std::move(kept);
 
-    scene_ = name;
+    scene_ = staged.name;
     ++scene_loads_;
     // The scene's event first: sounds that play as it starts belong to it.
-    trace_.event("scene", {{"name", Trace::str(name)}});
-    loader.commit(std::move(staged));
+    trace_.event("scene", {{"name", Trace::str(scene_)}});
+    std::vector<Behaviour*> behaviours;
+    for (auto& o : staged.objects) {
+        o->set_load_order(next_load_order_++);
+        if (o->particles) o->particles->bind(o.get(), next_seed_++ * 0x9E3779B97F4A7C15ull);
+        if (o->audio) o->audio->bind(o.get());
+        for (const auto& b : o->behaviours()) behaviours.push_back(b.get());
+        objects_.push_back(std::move(o));
+    }
+    for (Behaviour* b : behaviours) queue_start(*b);
+    for (const auto& t : staged.tweens) {
+        TweenHandle h = tweens_.create(*t.target, t.property, t.to, t.duration);
+        h.ease(t.ease).loops(t.loops, t.loop_type).id(t.id).paused(t.paused);
+        if (t.spin) h.spin();
+        if (t.call_target) {
+            // The operation the tween calls when it ends, checked when the scene was read.
+            auto call = [target = t.call_target, message = t.message, args = t.args] {
+                for (const auto& b : target->behaviours())
+                    if (!b->removed && b->send(message, args)) return;
+            };
+            if (h.get())
+                h.get()->on_end = std::move(call);
+            else
+                call();
+        }
+    }
+    for (SceneObject* o : staged.play_audio) o->audio->play();
+    for (SceneObject* o : staged.play_particles) o->particles->play();
     reindex();
 }
 
@@ -120,17 +181,14 @@ void Engine::reindex() {
 // --- the frame ---------------------------------------------------------------------------
 
 void Engine::step(Ticks dt) {
-    now_ += dt;
-    scheduler_.set_now(now_);
-    tweens_.set_now(now_);
-    trace_.set_time(to_seconds(now_));
-    ads_->update(now_);
+    clock_.advance(dt);  // the one place the time moves
+    ads_->update(clock_.now());
 
     input_.process(*this);        // 1
     start_pending();              // 2
     update_all();                 // 3
-    tweens_.advance(now_);        // 4
-    scheduler_.resume_due(now_);  // 5
+    tweens_.advance();            // 4
+    scheduler_.resume_due();      // 5
     end_of_frame(dt);             // 6
     ++frame_;
 }
@@ -175,7 +233,11 @@ void Engine::end_of_frame(Ticks dt) {
             swap_scene(name);
         } catch (const ContentError& e) {
             warn(std::string("cannot load scene '") + name + "': " + e.what());
+            return;
         }
+        // The new scene starts before anything draws it: no frame shows its content as the
+        // file has it before its start has set it up (the hub's music switch, its locks).
+        start_pending();
     }
 }
 

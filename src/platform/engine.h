@@ -8,7 +8,9 @@
 //   3. update of every behaviour of active objects, in scene order
 //   4. tweens advance
 //   5. routines whose wait is due resume, in the order in which they began waiting
-//   6. end of frame: deferred removals, audio and particle clocks, a requested scene load
+//   6. end of frame: deferred removals, audio and particle clocks, a requested scene load,
+//      whose behaviours start at once
+//   7. (the player draws)
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -23,6 +25,7 @@
 #include "platform/browser.h"
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "platform/parental_gate.h"
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/routine.h"
@@ -33,13 +36,15 @@
 
 namespace mk {
 
+struct StagedScene;
+
 struct EngineOptions {
     std::vector<std::filesystem::path> content_roots;
     std::uint64_t seed = 1;
 };
 
 class Engine {
-public:
+  public:
     // The registry lists the behaviour types scene files may name; the store is not owned.
     Engine(EngineOptions options, BehaviourRegistry& registry, SettingsStore& store);
     ~Engine();
@@ -52,20 +57,25 @@ public:
     // Asks for a load at the end of this frame. A scene that is missing or broken is reported
     // (trace warning and the error sink) and the current scene stays.
     void load_scene(std::string name);
+    // Makes a staged scene (SceneLoader::load) the current one: the surviving objects stay, every
+    // other object goes with its routines and tweens, and the scene's objects, tweens and first
+    // sounds come in. Its behaviours are queued to start: a load asked for by load_scene starts
+    // them at once, at the end of that frame, so that no picture shows the scene unstarted.
+    void adopt(StagedScene&& staged);
     const std::string& scene_name() const { return scene_; }
     std::uint64_t scene_loads() const { return scene_loads_; }
 
     // --- the frame
     void step(Ticks dt);
-    Ticks now() const { return now_; }
-    double time() const { return to_seconds(now_); }
+    Ticks now() const { return clock_.now(); }
+    double time() const { return clock_.seconds(); }
     std::uint64_t frame() const { return frame_; }
 
     // --- objects
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
     // The first active object of that name in load order, surviving objects included.
     SceneObject* find(std::string_view name) const;
-    SceneObject& get(std::string_view name) const;  // throws a ContentError naming scene and object
+    SceneObject& get(std::string_view name) const;       // throws a ContentError naming scene and object
     SceneObject* find_any(std::string_view name) const;  // active or not
     template <class T>
     T* find_behaviour() const {
@@ -80,6 +90,9 @@ public:
     }
     // Makes an object in the current scene at run time (tests, and copies made by code).
     SceneObject& spawn(const std::string& name, SceneObject* parent = nullptr);
+    // A copy of `original` and its children (their components, not their behaviours) in the
+    // current scene, standing at world position `at` with no rotation.
+    SceneObject& copy(const SceneObject& original, Vec3 at);
     void destroyed_behaviour(Behaviour& b);  // scheduler and pending starts forget it
 
     // --- resources
@@ -97,6 +110,7 @@ public:
     Browser& browser() { return browser_; }
     SettingsStore& store() { return store_; }
     Ads& ads() { return *ads_; }
+    ParentalGate& gate() { return gate_; }
     void set_ads(std::unique_ptr<Ads> ads) { ads_ = std::move(ads); }
     BehaviourRegistry& registry() { return registry_; }
     void debug_log(const std::string& line);
@@ -112,7 +126,6 @@ public:
     void queue_start(Behaviour& b) { pending_start_.push_back(&b); }
 
 private:
-    friend class SceneLoader;
     void start_pending();
     void update_all();
     void end_of_frame(Ticks dt);
@@ -121,11 +134,13 @@ private:
 
     BehaviourRegistry& registry_;
     SettingsStore& store_;
+    Clock clock_;  // before everything that reads it
     Trace trace_;
     Resources resources_;
     Random random_;
     Browser browser_;
     std::unique_ptr<Ads> ads_;
+    ParentalGate gate_;
     Scheduler scheduler_;
     Tweens tweens_;
     Input input_;
@@ -137,7 +152,6 @@ private:
     std::string requested_scene_;
     bool load_requested_ = false;
     std::uint64_t scene_loads_ = 0, frame_ = 0, next_seed_ = 1;
-    Ticks now_ = 0;
     int next_load_order_ = 0;
     std::function<void(const std::string&)> debug_sink_, error_sink_;
 };

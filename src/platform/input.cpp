@@ -9,16 +9,19 @@ bool Input::collider_contains(const SceneObject& obj, Vec2 p) {
     const BoxCollider& c = *obj.collider;
     Affine m = obj.world_matrix();
     float hx = c.size.x * 0.5f, hy = c.size.y * 0.5f;
-    Vec3 q[4] = {m.apply({c.center.x - hx, c.center.y - hy, 0}), m.apply({c.center.x + hx, c.center.y - hy, 0}),
-                 m.apply({c.center.x + hx, c.center.y + hy, 0}), m.apply({c.center.x - hx, c.center.y + hy, 0})};
+    Vec3 q[4] = {
+        m.apply({c.center.x - hx, c.center.y - hy, 0}), m.apply({c.center.x + hx, c.center.y - hy, 0}),
+        m.apply({c.center.x + hx, c.center.y + hy, 0}), m.apply({c.center.x - hx, c.center.y + hy, 0})};
     // The projected box is a parallelogram (maybe flipped by a rotation about x or y): the
     // point is inside when it lies on the same side of all four edges.
     int pos = 0, neg = 0;
     for (int i = 0; i < 4; ++i) {
         Vec3 a = q[i], b = q[(i + 1) % 4];
         float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-        if (cross > 0) ++pos;
-        else if (cross < 0) ++neg;
+        if (cross > 0)
+            ++pos;
+        else if (cross < 0)
+            ++neg;
     }
     return pos + neg > 0 && (pos == 0 || neg == 0);
 }
@@ -57,18 +60,17 @@ void fire_button(Engine& engine, SceneObject& obj) {
     if (button.routine && engine.routines().is_running(button.routine)) return;
     SceneObject& target = button.target ? *button.target : obj;
     engine.trace().event("tap", {{"obj", Trace::str(obj.name())}, {"message", Trace::str(button.message)}});
-    std::string message = button.message;  // the handler may change it
-    std::uint64_t first = engine.routines().next_id();
+    std::string message = button.message;  // the handler may change them
+    std::vector<MessageArg> args = button.args;
     for (const auto& b : target.behaviours()) {
         if (b->removed) continue;
-        if (const BehaviourMessage* m = b->send(message)) {
-            // A step routine holds the button: the first routine started now is its own.
-            button.routine = m->is_routine && engine.routines().next_id() > first ? first : 0;
+        if (std::optional<std::uint64_t> routine = b->send(message, args)) {
+            button.routine = *routine;  // a step routine holds the button while it runs
             return;
         }
     }
-    throw ContentError("scene '" + engine.scene_name() + "': tap button on '" + obj.path() + "' sends '" + message +
-                       "', which no behaviour on '" + target.path() + "' has");
+    throw ContentError("scene '" + engine.scene_name() + "': tap button on '" + obj.path() + "' sends '" +
+                       message + "', which no behaviour on '" + target.path() + "' has");
 }
 }  // namespace
 
@@ -83,7 +85,7 @@ void Input::process(Engine& engine) {
                 if (down_) break;
                 down_ = true;
                 pos_ = e.world;
-                if (engine.ads().consume_press(e.world)) {
+                if (engine.gate().consume_press(e.world) || engine.ads().consume_press(e.world)) {
                     pressed_ = nullptr;
                     break;
                 }

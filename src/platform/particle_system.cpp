@@ -9,9 +9,14 @@
 namespace mk {
 
 void ParticleSystem::report(const char* action) const {
-    if (owner_)
-        owner_->engine().trace().event("particles",
-                                       {{"obj", Trace::str(owner_->name())}, {"action", Trace::str(action)}});
+    if (!owner_) return;
+    Trace& trace = owner_->engine().trace();
+    if (std::string_view(action) == "play")  // in which colour: a burst in the wrong one is a fault too
+        trace.event("particles", {{"obj", Trace::str(owner_->name())},
+                                  {"action", Trace::str(action)},
+                                  {"material", Trace::str(material)}});
+    else
+        trace.event("particles", {{"obj", Trace::str(owner_->name())}, {"action", Trace::str(action)}});
 }
 
 float ParticleSystem::rand01() {

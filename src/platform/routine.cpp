@@ -4,15 +4,16 @@
 
 namespace mk {
 
-void Scheduler::start(Behaviour* owner, Routine routine) {
+std::uint64_t Scheduler::start(Behaviour* owner, Routine routine) {
     Routine::Handle h = routine.release();
-    if (!h) return;
+    if (!h) return 0;
     auto* record = new RoutineRoot{next_id_++, this};
     h.promise().root = record;
     roots_.push_back({record, h, owner});
     std::uint64_t id = record->id;
     h.resume();
     finish_if_done(id);
+    return id;
 }
 
 void Scheduler::add_wait(std::coroutine_handle<> h, RoutineRoot* root, Ticks due) {
@@ -34,8 +35,8 @@ void Scheduler::finish_if_done(std::uint64_t root_id) {
     if (error) std::rethrow_exception(error);
 }
 
-void Scheduler::resume_due(Ticks now) {
-    now_ = now;
+void Scheduler::resume_due() {
+    Ticks now = clock_.now();
     // Waits are appended in the order they began, so a pass over the list is that order.
     std::vector<Wait> due;
     std::size_t keep = 0;

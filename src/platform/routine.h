@@ -88,15 +88,16 @@ private:
 // Resumes waiting routines in the order in which they began waiting.
 class Scheduler {
 public:
-    Scheduler() = default;
+    explicit Scheduler(const Clock& clock) : clock_(clock) {}
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
     ~Scheduler() { stop_all(); }
 
-    // Runs `routine` at once up to its first wait; rethrows what it threw.
-    void start(Behaviour* owner, Routine routine);
-    // Resumes every routine whose wait is due at `now`; waits begun meanwhile are left for later frames.
-    void resume_due(Ticks now);
+    // Runs `routine` at once up to its first wait and returns its id (0 for an empty routine);
+    // rethrows what it threw.
+    std::uint64_t start(Behaviour* owner, Routine routine);
+    // Resumes every routine whose wait is due now; waits begun meanwhile are left for later frames.
+    void resume_due();
     void stop_owned_by(const Behaviour* owner);
     template <class Keep>
     void stop_unless(Keep keep) {
@@ -107,11 +108,9 @@ public:
     void stop_all();
     std::size_t running() const;
     bool is_running(std::uint64_t id) const;
-    std::uint64_t next_id() const { return next_id_; }  // the id the next started routine gets
     std::size_t waiting() const { return waits_.size(); }
 
-    void set_now(Ticks now) { now_ = now; }
-    Ticks now() const { return now_; }
+    Ticks now() const { return clock_.now(); }
     void add_wait(std::coroutine_handle<> h, RoutineRoot* root, Ticks due);
 
 private:
@@ -133,8 +132,8 @@ private:
 
     std::vector<Root> roots_;
     std::vector<Wait> waits_;
+    const Clock& clock_;
     std::uint64_t next_id_ = 1, next_seq_ = 1;
-    Ticks now_ = 0;
 };
 
 struct WaitAwaiter {

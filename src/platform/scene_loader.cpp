@@ -14,11 +14,16 @@ using nlohmann::json;
 
 bool parse_tween_property(const std::string& s, TweenProperty& out) {
     static const std::pair<const char*, TweenProperty> table[] = {
-        {"position", TweenProperty::Position},   {"local_position", TweenProperty::LocalPosition},
-        {"local_x", TweenProperty::LocalX},      {"rotation", TweenProperty::Rotation},
-        {"local_rotation", TweenProperty::LocalRotation}, {"scale", TweenProperty::Scale},
-        {"scale_x", TweenProperty::ScaleX},      {"scale_y", TweenProperty::ScaleY},
-        {"alpha", TweenProperty::Alpha},         {"image_alpha", TweenProperty::ImageAlpha},
+        {"position", TweenProperty::Position},
+        {"local_position", TweenProperty::LocalPosition},
+        {"local_x", TweenProperty::LocalX},
+        {"rotation", TweenProperty::Rotation},
+        {"local_rotation", TweenProperty::LocalRotation},
+        {"scale", TweenProperty::Scale},
+        {"scale_x", TweenProperty::ScaleX},
+        {"scale_y", TweenProperty::ScaleY},
+        {"alpha", TweenProperty::Alpha},
+        {"image_alpha", TweenProperty::ImageAlpha},
     };
     for (const auto& [name, p] : table)
         if (s == name) {
@@ -51,14 +56,16 @@ const SceneObject* surviving_root(const SceneObject* o) {
 
 // Everything below throws ContentError("FILE: object 'PATH': ...") through `fail`.
 class Builder {
-public:
-    Builder(Engine& engine, std::string file, StagedScene& out) : engine_(engine), file_(std::move(file)), out_(out) {}
+  public:
+    Builder(Engine& engine, std::string file, StagedScene& out)
+        : engine_(engine), file_(std::move(file)), out_(out) {}
 
     [[noreturn]] void fail(const std::string& where, const std::string& what) const {
         throw ContentError(file_ + ": " + (where.empty() ? "" : where + ": ") + what);
     }
 
-    void check_keys(const json& j, const std::string& where, std::initializer_list<const char*> allowed) const {
+    void check_keys(const json& j, const std::string& where,
+                    std::initializer_list<const char*> allowed) const {
         if (!j.is_object()) fail(where, "expects an object");
         for (const auto& [key, value] : j.items()) {
             bool known = false;
@@ -73,12 +80,15 @@ public:
     }
 
     Vec3 vec(const json& j, const std::string& where, const char* what, float z_default) const {
-        if (!j.is_array() || j.size() < 2 || j.size() > 3) fail(where, std::string(what) + " expects [x, y] or [x, y, z]");
-        return {number(j[0], where, what), number(j[1], where, what), j.size() == 3 ? number(j[2], where, what) : z_default};
+        if (!j.is_array() || j.size() < 2 || j.size() > 3)
+            fail(where, std::string(what) + " expects [x, y] or [x, y, z]");
+        return {number(j[0], where, what), number(j[1], where, what),
+                j.size() == 3 ? number(j[2], where, what) : z_default};
     }
 
     Color color(const json& j, const std::string& where) const {
-        if (!j.is_array() || j.size() < 3 || j.size() > 4) fail(where, "color expects [r, g, b] or [r, g, b, a]");
+        if (!j.is_array() || j.size() < 3 || j.size() > 4)
+            fail(where, "color expects [r, g, b] or [r, g, b, a]");
         return {number(j[0], where, "color"), number(j[1], where, "color"), number(j[2], where, "color"),
                 j.size() == 4 ? number(j[3], where, "color") : 1.0f};
     }
@@ -106,8 +116,8 @@ public:
         std::string where = "object '" + (parent_path.empty() ? name : parent_path + "/" + name) + "'";
         std::string path = parent_path.empty() ? name : parent_path + "/" + name;
         check_keys(j, where,
-                   {"name", "active", "position", "rotation", "scale", "survive", "sprite", "image", "label", "collider",
-                    "audio", "particles", "button", "behaviours", "children"});
+                   {"name", "active", "position", "rotation", "scale", "survive", "sprite", "image", "label",
+                    "collider", "audio", "particles", "button", "behaviours", "children"});
 
         auto obj = std::make_unique<SceneObject>(engine_, name);
         SceneObject* o = obj.get();
@@ -189,8 +199,8 @@ public:
         if (j.contains("particles")) {
             const json& s = j["particles"];
             check_keys(s, where + " particles",
-                       {"material", "rate", "burst", "lifetime", "speed", "size", "spread", "direction", "gravity",
-                        "duration", "loop", "play_on_start", "shape_radius", "order"});
+                       {"material", "rate", "burst", "lifetime", "speed", "size", "spread", "direction",
+                        "gravity", "duration", "loop", "play_on_start", "shape_radius", "order"});
             ParticleSystem p;
             EmissionSettings& e = p.settings;
             p.material = get<std::string>(s, "material", "", where);
@@ -223,9 +233,10 @@ public:
         }
         if (j.contains("button")) {
             const json& s = j["button"];
-            check_keys(s, where + " button", {"message", "enabled", "target"});
+            check_keys(s, where + " button", {"message", "args", "enabled", "target"});
             TapButton b;
             b.message = get<std::string>(s, "message", "", where);
+            b.args = call_args(s, where);
             b.enabled = get<bool>(s, "enabled", true, where);
             o->button = b;
             buttons_.push_back({o, get<std::string>(s, "target", "", where), where});
@@ -241,7 +252,6 @@ public:
                 b->bind(o, type);
                 Behaviour& ref = *b;
                 o->add_staged(std::move(b));
-                behaviours_.push_back(&ref);
                 if (bj.contains("fields")) fields_.push_back({&ref, &bj["fields"], where + " " + type_name});
             }
         }
@@ -296,20 +306,50 @@ public:
             SceneObject* target = b.target.empty() ? b.obj : resolve(b.target);
             if (!target) fail(b.where, "button target '" + b.target + "' names no object");
             b.obj->button->target = b.target.empty() ? nullptr : target;
-            bool known = false;
-            for (const auto& beh : target->behaviours())
-                if (beh->type() && beh->type()->messages.count(b.obj->button->message)) known = true;
-            if (!known)
-                fail(b.where, "button message '" + b.obj->button->message + "' is not a message of any behaviour on '" +
-                                  target->name() + "'");
+            check_call(*target, b.obj->button->message, b.obj->button->args, b.where + " button");
         }
+    }
+
+    // The arguments of an operation named in the file: strings and numbers.
+    std::vector<MessageArg> call_args(const json& s, const std::string& where) {
+        std::vector<MessageArg> args;
+        if (!s.contains("args")) return args;
+        if (!s["args"].is_array()) fail(where, "\"args\" expects an array of strings and numbers");
+        for (const json& a : s["args"]) {
+            if (a.is_string())
+                args.emplace_back(a.get<std::string>());
+            else if (a.is_number())
+                args.emplace_back(a.get<float>());
+            else
+                fail(where, "\"args\" expects an array of strings and numbers");
+        }
+        return args;
+    }
+
+    // An operation called by name must be one of a behaviour on the target, with the arguments it takes.
+    void check_call(const SceneObject& target, const std::string& message,
+                    const std::vector<MessageArg>& args, const std::string& where) {
+        for (const auto& beh : target.behaviours()) {
+            if (!beh->type()) continue;
+            auto it = beh->type()->messages.find(message);
+            if (it == beh->type()->messages.end()) continue;
+            if (!it->second.accepts(args))
+                fail(where, "'" + message + "' of " + beh->type()->name + " on '" + target.name() +
+                                "' expects " + it->second.signature() + ", given " +
+                                std::to_string(args.size()) + " argument" + (args.size() == 1 ? "" : "s") +
+                                " that do not match");
+            return;
+        }
+        fail(where, "message '" + message + "' is not a message of any behaviour on '" + target.name() + "'");
     }
 
     void tweens(const json& list) {
         if (!list.is_array()) fail("", "\"tweens\" expects an array");
         for (const json& t : list) {
             std::string where = "tween '" + get<std::string>(t, "id", "", "tween") + "'";
-            check_keys(t, where, {"id", "target", "property", "to", "duration", "ease", "loops", "loop_type", "paused", "spin"});
+            check_keys(t, where,
+                       {"id", "target", "property", "to", "duration", "ease", "loops", "loop_type", "paused",
+                        "spin", "on_end"});
             SceneTweenDef def;
             def.id = get<std::string>(t, "id", "", where);
             if (def.id.empty()) fail(where, "a scene tween needs an id");
@@ -329,6 +369,16 @@ public:
             def.loop_type = lt == "Yoyo" ? Loop::Yoyo : Loop::Restart;
             def.paused = get<bool>(t, "paused", false, where);
             def.spin = get<bool>(t, "spin", false, where);
+            if (t.contains("on_end")) {
+                const json& c = t["on_end"];
+                check_keys(c, where + " on_end", {"message", "args", "target"});
+                std::string call_target = get<std::string>(c, "target", "", where);
+                def.call_target = call_target.empty() ? def.target : resolve(call_target);
+                if (!def.call_target) fail(where, "on_end target '" + call_target + "' names no object");
+                def.message = get<std::string>(c, "message", "", where);
+                def.args = call_args(c, where);
+                check_call(*def.call_target, def.message, def.args, where + " on_end");
+            }
             // A survivor standing for one of this scene's objects got the scene's tweens when
             // it was first loaded; making them again would double them.
             const SceneObject* root = surviving_root(def.target);
@@ -338,9 +388,8 @@ public:
 
     std::vector<SceneObject*> survive_;
     std::set<std::string> stood_for_;  // names of this scene's objects that survivors stand for
-    std::vector<Behaviour*> behaviours_;
 
-private:
+  private:
     struct PendingFields {
         Behaviour* behaviour;
         const json* fields;
@@ -362,7 +411,8 @@ private:
 
 StagedScene SceneLoader::load(const std::string& name) {
     auto file = engine_.resources().scene_file(name);
-    if (!file) throw ContentError("no scene named '" + name + "' (no scenes/" + name + ".json in the content)");
+    if (!file)
+        throw ContentError("no scene named '" + name + "' (no scenes/" + name + ".json in the content)");
     std::ifstream in(*file);
     if (!in) throw ContentError(file->string() + ": cannot be read");
     std::stringstream text;
@@ -374,7 +424,8 @@ StagedScene SceneLoader::load(const std::string& name) {
         // nlohmann reports "line L, column C" in its message.
         std::string what = e.what();
         auto at = what.find("at line");
-        throw ContentError(file->string() + ": not valid JSON " + (at == std::string::npos ? what : what.substr(at)));
+        throw ContentError(file->string() + ": not valid JSON " +
+                           (at == std::string::npos ? what : what.substr(at)));
     }
 
     StagedScene staged;
@@ -398,26 +449,6 @@ StagedScene SceneLoader::load(const std::string& name) {
     if (doc.contains("tweens")) b.tweens(doc["tweens"]);
     for (SceneObject* o : b.survive_) o->mark_survive();
     return staged;
-}
-
-void SceneLoader::commit(StagedScene staged) {
-    auto& objects = engine_.objects_;
-    std::vector<Behaviour*> behaviours;
-    for (auto& o : staged.objects) {
-        o->set_load_order(engine_.next_load_order_++);
-        if (o->particles) o->particles->bind(o.get(), engine_.next_seed_++ * 0x9E3779B97F4A7C15ull);
-        if (o->audio) o->audio->bind(o.get());
-        for (const auto& b : o->behaviours()) behaviours.push_back(b.get());
-        objects.push_back(std::move(o));
-    }
-    for (Behaviour* b : behaviours) engine_.queue_start(*b);
-    for (const auto& t : staged.tweens) {
-        TweenHandle h = engine_.tweens().create(*t.target, t.property, t.to, t.duration);
-        h.ease(t.ease).loops(t.loops, t.loop_type).id(t.id).paused(t.paused);
-        if (t.spin) h.spin();
-    }
-    for (SceneObject* o : staged.play_audio) o->audio->play();
-    for (SceneObject* o : staged.play_particles) o->particles->play();
 }
 
 }  // namespace mk

@@ -23,6 +23,10 @@ struct SceneTweenDef {
     Loop loop_type = Loop::Restart;
     bool paused = false;
     bool spin = false;
+    // An operation called when the tween ends: `message` with `args` on a behaviour of `call_target`.
+    SceneObject* call_target = nullptr;
+    std::string message;
+    std::vector<MessageArg> args;
 };
 
 struct StagedScene {
@@ -33,13 +37,13 @@ struct StagedScene {
 };
 
 class SceneLoader {
-public:
+  public:
     explicit SceneLoader(Engine& engine) : engine_(engine) {}
-    // Throws a ContentError naming the file and, where it can, the line or the object.
+    // Throws a ContentError naming the file and, where it can, the line or the object. The
+    // engine's objects are only read (survivors); Engine::adopt makes the result current.
     StagedScene load(const std::string& name);
-    void commit(StagedScene staged);
 
-private:
+  private:
     Engine& engine_;
 };
 

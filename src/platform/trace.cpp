@@ -35,7 +35,7 @@ std::string Trace::num(double v) {
 void Trace::event(std::string_view ev, std::initializer_list<Field> fields) {
     if (!sink_) return;
     char t[32];
-    std::snprintf(t, sizeof t, "%.4f", time_);
+    std::snprintf(t, sizeof t, "%.4f", clock_.seconds());
     std::string line = "{\"t\":";
     line += t;
     line += ",\"ev\":";

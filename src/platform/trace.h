@@ -7,16 +7,18 @@
 #include <utility>
 #include <vector>
 
+#include "platform/clock.h"
+
 namespace mk {
 
 class Trace {
 public:
+    explicit Trace(const Clock& clock) : clock_(clock) {}
     using Field = std::pair<std::string, std::string>;  // value already JSON-encoded
 
     // Where finished lines go; no sink means tracing is off and events cost nothing.
     void set_sink(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
     bool enabled() const { return static_cast<bool>(sink_); }
-    void set_time(double t) { time_ = t; }
 
     // event("sound", {{"obj", str("Bg_Sound")}, {"action", str("play")}})
     void event(std::string_view ev, std::initializer_list<Field> fields);
@@ -26,8 +28,8 @@ public:
     static std::string boolean(bool b) { return b ? "true" : "false"; }
 
 private:
+    const Clock& clock_;
     std::function<void(const std::string&)> sink_;
-    double time_ = 0;
 };
 
 }  // namespace mk

@@ -4,6 +4,7 @@
 //   move(find("Kit"), {-0.09f, -1.15f}, 0.3f).ease(Ease::OutBounce);
 //   rotate(pointer, {35, 0, -18.36f}, 0.5f).ease(Ease::Linear).loops(-1, Loop::Yoyo).id("ind2_id");
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,16 +20,16 @@ class SceneObject;
 enum class Ease { Linear, OutQuad, OutBack, InBack, OutBounce };
 enum class Loop { Restart, Yoyo };
 enum class TweenProperty {
-    Position,       // world
+    Position,  // world
     LocalPosition,
     LocalX,
-    Rotation,       // world Euler
+    Rotation,  // world Euler
     LocalRotation,
-    Scale,          // local
+    Scale,  // local
     ScaleX,
     ScaleY,
-    Alpha,          // sprite colour alpha
-    ImageAlpha,     // UI image colour alpha
+    Alpha,       // sprite colour alpha
+    ImageAlpha,  // UI image colour alpha
 };
 
 float apply_ease(Ease ease, float t);  // t in [0, 1]
@@ -45,12 +46,13 @@ struct Tween {
     bool paused = false;
     Ticks paused_at = 0, paused_total = 0;
     bool finished = false;
+    std::function<void()> on_end;  // called once it has finished
 
     Ticks elapsed(Ticks now) const { return (paused ? paused_at : now) - start - paused_total; }
 };
 
 class TweenHandle {
-public:
+  public:
     explicit TweenHandle(Tween* t) : t_(t) {}
     TweenHandle& ease(Ease e);
     TweenHandle& delay(double seconds);
@@ -61,15 +63,17 @@ public:
     TweenHandle& spin();
     Tween* get() const { return t_; }
 
-private:
+  private:
     Tween* t_;  // null for a tween of duration 0, which finished when it was made
 };
 
 class Tweens {
 public:
+    explicit Tweens(const Clock& clock) : clock_(clock) {}
+
     // A tween of duration 0 sets its end value at once.
     TweenHandle create(SceneObject& target, TweenProperty property, Vec3 to, double duration);
-    void advance(Ticks now);
+    void advance();
     void pause(std::string_view id);
     void play(std::string_view id);
     template <class Keep>
@@ -80,15 +84,13 @@ public:
     std::size_t size() const { return list_.size(); }
     const std::vector<std::unique_ptr<Tween>>& all() const { return list_; }
 
-    void set_now(Ticks now) { now_ = now; }
-
     static Vec3 read(const SceneObject& obj, TweenProperty p);
     static void write(SceneObject& obj, TweenProperty p, Vec3 v);
 
-private:
+  private:
     void apply(Tween& t, Ticks now);
+    const Clock& clock_;
     std::vector<std::unique_ptr<Tween>> list_;
-    Ticks now_ = 0;
 };
 
 // Builders used by game code (2D end points set z to 0).

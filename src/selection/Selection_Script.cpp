@@ -77,16 +77,24 @@ void Selection_Script::cross_btn() {
     find("Black_Image").ui_image().enabled = false;
 }
 
+// Every link waits behind the parental gate.
 void Selection_Script::more_btn() {
-    engine().browser().open(
-        store_url(build::kStoreHost, "/store/apps/developer", "id", build::kDeveloperName));
+    engine().gate().ask([this] {
+        engine().browser().open(
+            store_url(build::kStoreHost, "/store/apps/developer", "id", build::kDeveloperName));
+    });
 }
 
 void Selection_Script::rate_btn() {
-    engine().browser().open(store_url(build::kStoreHost, "/store/apps/details", "id", build::kApplicationId));
+    engine().gate().ask([this] {
+        engine().browser().open(
+            store_url(build::kStoreHost, "/store/apps/details", "id", build::kApplicationId));
+    });
 }
 
-void Selection_Script::privacy_btn() { engine().browser().open(build::kPrivacyUrl); }
+void Selection_Script::privacy_btn() {
+    engine().gate().ask([this] { engine().browser().open(build::kPrivacyUrl); });
+}
 
 void Selection_Script::sound_btn() {
     GameManager& g = GameManager::Instance();

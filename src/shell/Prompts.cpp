@@ -10,6 +10,7 @@ void TimedPrompt::start() { start_routine("appear", appear()); }
 Routine TimedPrompt::appear() {
     co_await wait(engine().random().range(40.0f, 80.0f));
     if (engine().store().get(key()) != 0) co_return;
+    showing_ = true;
     find("Black_Image").ui_image().enabled = true;
     find("PopUp_Sound").audio_source().play();
     move(find(popup()), {-2.25f, 2.799995f}, 0.3).ease(Ease::OutBack);
@@ -18,12 +19,23 @@ Routine TimedPrompt::appear() {
 Routine TimedPrompt::wait1() {
     co_await wait(0.3);
     move(find(popup()), {-2.25f, 781.6f}, 0.3).ease(Ease::InBack);
-    find("Black_Image").ui_image().enabled = false;
+    showing_ = false;
+    // The two prompts share the dimming: it goes with the last one.
+    bool another = false;
+    for (const auto& o : engine().objects())
+        for (const auto& b : o->behaviours())
+            if (auto* p = dynamic_cast<const TimedPrompt*>(b.get()); p && p != this && p->showing_)
+                another = true;
+    if (!another) find("Black_Image").ui_image().enabled = false;
 }
 
 void RateUs_Script::rateus() {
-    engine().browser().open(store_url(build::kStoreHost, "/store/apps/details", "id", build::kApplicationId));
-    engine().store_key("rate", 1);
+    // The store page, and the promise not to ask again, only once a grown-up said yes.
+    engine().gate().ask([this] {
+        engine().browser().open(
+            store_url(build::kStoreHost, "/store/apps/details", "id", build::kApplicationId));
+        engine().store_key("rate", 1);
+    });
 }
 
 void RateUs_Script::later() { start_routine("wait1", wait1()); }

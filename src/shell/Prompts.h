@@ -6,34 +6,37 @@ namespace mk {
 // A popup that slides in some 40 to 80 s after its scene starts, unless its key says the
 // question was answered already.
 class TimedPrompt : public Behaviour {
-public:
+  public:
     void start() override;
     Routine appear();
     Routine wait1();
 
-protected:
+  protected:
     virtual const char* key() const = 0;
     virtual const char* popup() const = 0;
+
+  private:
+    bool showing_ = false;  // slid in and not yet dismissed
 };
 
 // Asks for a rating; "rate" = 1 once the player went to the store page.
 class RateUs_Script : public TimedPrompt {
-public:
+  public:
     void rateus();
     void later();
 
-protected:
+  protected:
     const char* key() const override { return "rate"; }
     const char* popup() const override { return "RateUs_PopUp"; }
 };
 
 // Offers to switch adverts off, for nothing; "lumeq_noads" = 1 once it did.
 class Removeads_Script : public TimedPrompt {
-public:
+  public:
     void yes();
     void no();
 
-protected:
+  protected:
     const char* key() const override { return "lumeq_noads"; }
     const char* popup() const override { return "Remove_PopUp"; }
 };

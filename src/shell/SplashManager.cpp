@@ -10,7 +10,8 @@ SplashManager::SplashManager() : url(build::kPrivacyUrl) {}
 
 void SplashManager::start() {
     if (!policyPanel)
-        throw ContentError("scene '" + engine().scene_name() + "': SplashManager's field policyPanel is not set");
+        throw ContentError("scene '" + engine().scene_name() +
+                           "': SplashManager's field policyPanel is not set");
     engine().ads().initialise();
     if (engine().store().get("accept") == 1) {
         policyPanel->set_active(false);
@@ -26,7 +27,9 @@ void SplashManager::Accept() {
     }
 }
 
-void SplashManager::Policy() { engine().browser().open(url); }
+void SplashManager::Policy() {
+    engine().gate().ask([this] { engine().browser().open(url); });
+}
 
 Routine SplashManager::routine() {
     co_await loading_bar(*this);

@@ -20,6 +20,7 @@
 #include "app/desktop/svg_sprite.h"
 #include "app/runner/session.h"
 #include "platform/house_ads.h"
+#include "shell/GameManager.h"
 
 namespace mk {
 namespace {
@@ -157,6 +158,31 @@ INSTANTIATE_TEST_SUITE_P(Content, RenderScenes, testing::ValuesIn(scenes_to_draw
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;
                          });
+
+// --- scene loads ------------------------------------------------------------------------------
+
+TEST(RenderSceneLoad, TheFirstPictureOfALoadedSceneShowsItAsItsStartSetItUp) {
+    // Music switched off and the eye shadow unlocked: the hub's start changes the music sprite
+    // and takes the eye shadow's padlock away, both of which the scene file has the other way.
+    GameManager::Instance().sound = 1;
+    Player p("render_test");
+    p.session->store().set("eyeshade", 1);
+    p.engine().load_scene("Selection");
+    p.driver->frame();  // the load happens at this frame's end; then the player draws
+    ASSERT_EQ(p.engine().scene_name(), "Selection");
+    SurfacePtr first = p.driver->read_output();
+
+    // What that picture was drawn from (the popup with the music switch is out of view).
+    EXPECT_EQ(p.object("Sound_Button").image->sprite, "sound-off");
+    EXPECT_FALSE(p.object("EyeShade_Lock").sprite->enabled);
+    // And the picture itself: where the padlock would be, no padlock.
+    SceneObject& lock = p.object("EyeShade_Lock");
+    SDL_Point at_lock = pixel_of(lock.position().x, lock.position().y);
+    lock.sprite->enabled = true;
+    SurfacePtr locked = p.picture();
+    EXPECT_FALSE(near(at(first.get(), at_lock.x, at_lock.y), at(locked.get(), at_lock.x, at_lock.y), 20))
+        << "the first picture of the hub shows the padlock of an unlocked cosmetic";
+}
 
 // --- the fixture scene ------------------------------------------------------------------------
 

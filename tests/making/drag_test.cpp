@@ -29,6 +29,18 @@ protected:
         game->input().release(game->input().position());
         game.frame();
     }
+    // The same, landing exactly on `to`: pressed where the object is, it has no grab offset.
+    void drag_to(SceneObject& o, Vec2 to) {
+        Vec3 p = o.position();
+        game->input().press({p.x, p.y});
+        game.frame();
+        game->input().move({(p.x + to.x) / 2, (p.y + to.y) / 2});
+        game.frame();
+        game->input().move(to);
+        game.frame();
+        game->input().release(to);
+        game.frame();
+    }
     int plays(const char* sound) {
         return game.count_traced(std::string("\"obj\":\"") + sound + "\",\"action\":\"play\"");
     }
@@ -60,21 +72,43 @@ TEST_F(Drag, AnObjectWithoutADragComponentCannotBeMoved) {
     EXPECT_EQ(bowl.position(), before);
 }
 
-TEST_F(Drag, ADropOnTheEdgeOfTheRectangleMissesAndGoesHomeAtOnce) {
-    // The wax's rectangle is x in (-2.79, 1), y in (-1.58, 2.21); x = 1 is outside.
-    SceneObject& wax = obj("Wax");
-    wax.set_local_position({0.5f, 1.0f, 0});
-    attach_drag<Blushon_Making_Drag>(wax);
-    game.frame();
-    drag_by(wax, {0.5f, 0});
-    EXPECT_EQ(wax.position(), (Vec3{0.5f, 1.0f, 0}));  // home, no tween
-    EXPECT_FALSE(game->tweens().running_on(wax));
-    EXPECT_EQ(plays("Up_Sound"), 1);
-    EXPECT_TRUE(wax.has<DragBehaviour>());
-    EXPECT_TRUE(game.traced("\"obj\":\"Wax\",\"result\":\"miss\""));
-    // The press effects stay: the hint stays hidden and the opened sprite stays.
-    EXPECT_EQ(wax.sprite->sprite, "wax_open");
-    EXPECT_FALSE(obj("Indication1").sprite->enabled);
+TEST_F(Drag, ADropOnAnyEdgeOfTheRectangleMissesAndGoesHomeAtOnce) {
+    // The wax's rectangle is x in (-2.79, 1), y in (-1.58, 2.21), strict on every edge: on an
+    // edge it misses, a little inside the same edge it hits.
+    struct Case {
+        const char* edge;
+        Vec2 on, inside;
+    };
+    const Case cases[] = {
+        {"x max", {1.0f, 1.0f}, {0.99f, 1.0f}},
+        {"x min", {-2.79f, 1.0f}, {-2.78f, 1.0f}},
+        {"y max", {-0.5f, 2.21f}, {-0.5f, 2.2f}},
+        {"y min", {-0.5f, -1.58f}, {-0.5f, -1.57f}},
+    };
+    const Vec3 home{0.5f, 1.0f, 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edge);
+        game->load_scene_now("drag_test");
+        game.trace().clear();
+        SceneObject& wax = obj("Wax");
+        wax.set_local_position(home);
+        attach_drag<Blushon_Making_Drag>(wax);
+        game.frame();
+
+        drag_to(wax, c.on);
+        EXPECT_EQ(wax.position(), home);  // home, no tween
+        EXPECT_FALSE(game->tweens().running_on(wax));
+        EXPECT_EQ(plays("Up_Sound"), 1);
+        EXPECT_TRUE(wax.has<DragBehaviour>());
+        EXPECT_TRUE(game.traced("\"obj\":\"Wax\",\"result\":\"miss\""));
+        // The press effects stay: the hint stays hidden and the opened sprite stays.
+        EXPECT_EQ(wax.sprite->sprite, "wax_open");
+        EXPECT_FALSE(obj("Indication1").sprite->enabled);
+
+        drag_to(wax, c.inside);
+        EXPECT_FALSE(wax.has<DragBehaviour>());
+        EXPECT_TRUE(game.traced("\"obj\":\"Wax\",\"result\":\"hit\""));
+    }
 }
 
 TEST_F(Drag, AHitRemovesTheComponentAndColliderAndCallsTheHandlerOnce) {

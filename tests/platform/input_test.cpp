@@ -274,6 +274,19 @@ TEST(TapButtons, ASecondTapWhileItsStepStillRunsIsIgnored) {
     EXPECT_EQ(c.clicks, 2);
 }
 
+TEST(TapButtons, SendingAMessageNamesTheStepItStarted) {
+    TestGame g(register_types);
+    SceneObject& o = box(g, "Door", {0, 0});
+    Clicker& c = with<Clicker>(g, o, "Clicker");
+    std::optional<std::uint64_t> step = c.send("step");
+    ASSERT_TRUE(step);
+    EXPECT_TRUE(g->routines().is_running(*step));
+    g.run(0.5);
+    EXPECT_FALSE(g->routines().is_running(*step));
+    EXPECT_EQ(c.send("click"), std::optional<std::uint64_t>(0));  // immediate: no step
+    EXPECT_EQ(c.send("clack"), std::nullopt);
+}
+
 TEST(DeferredRemoval, RemovedDuringItsOwnReleaseTheRestOfTheReleaseStillRuns) {
     TestGame g(register_types);
     SceneObject& o = box(g, "Jar", {0, 0});

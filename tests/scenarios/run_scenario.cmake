@@ -1,7 +1,10 @@
 # Runs one headless scenario of the game binary and checks how it ended: the exit code, and
 # optionally patterns that stderr and stdout (the trace) must contain.
 #   cmake -DGAME=... -DCONTENT=... -DSCENE=... -DSCENARIO=... -DFPS=... -DDATA_DIR=...
-#         -DEXPECT_CODE=0 [-DSTDERR_REGEX=...] [-DSTDOUT_REGEX=...] [-DSETTINGS=...] -P run_scenario.cmake
+#         -DEXPECT_CODE=0 [-DSTDERR_REGEX=...] [-DSTDOUT_REGEX=...]
+#         [-DGOLDEN=FILE -DGOLDEN_TOOL=golden_trace] [-DSETTINGS=FILE] -P run_scenario.cmake
+# With GOLDEN the run has seed 1 and its trace is compared with the golden file; with the
+# environment variable MK_GOLDEN_UPDATE=1 the golden file is re-written from it instead.
 foreach(var GAME CONTENT SCENE SCENARIO FPS DATA_DIR EXPECT_CODE)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "run_scenario.cmake needs -D${var}=...")
@@ -21,6 +24,9 @@ if(SCENARIO MATCHES "/autoplay$")
 else()
   set(drive --scenario "${SCENARIO}")
 endif()
+if(DEFINED GOLDEN)
+  list(APPEND drive --seed 1)
+endif()
 execute_process(
   COMMAND "${GAME}" --headless --data-dir "${DATA_DIR}" --content "${CONTENT}" --scene "${SCENE}"
           ${drive} --fps "${FPS}" --max-time 900 --trace -
@@ -36,5 +42,18 @@ if(DEFINED STDERR_REGEX AND NOT err MATCHES "${STDERR_REGEX}")
 endif()
 if(DEFINED STDOUT_REGEX AND NOT out MATCHES "${STDOUT_REGEX}")
   message(FATAL_ERROR "the trace does not match '${STDOUT_REGEX}'")
+endif()
+if(DEFINED GOLDEN)
+  set(trace "${DATA_DIR}/trace.jsonl")
+  file(WRITE "${trace}" "${out}")
+  set(mode)
+  if("$ENV{MK_GOLDEN_UPDATE}")
+    set(mode --update)
+  endif()
+  # Its report goes straight to the output, unwrapped.
+  execute_process(COMMAND "${GOLDEN_TOOL}" ${mode} "${GOLDEN}" "${trace}" RESULT_VARIABLE golden_code)
+  if(NOT golden_code EQUAL 0)
+    message(FATAL_ERROR "the golden trace check failed (above)")
+  endif()
 endif()
 message(STATUS "exit code ${code} as expected")

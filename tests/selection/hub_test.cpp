@@ -1,6 +1,8 @@
 // The selection hub on its real scene.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "fixtures/fixture.h"
 #include "shell/GameManager.h"
 
@@ -10,7 +12,7 @@ namespace {
 using test::TestGame;
 
 class Hub : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { test::reset_game_state(); }
     void open() {
         game->load_scene_now("Selection");
@@ -117,13 +119,58 @@ TEST_F(Hub, LinksAreBuiltFromTheBuildSettings) {
     open();
     game.tap_message("setting_btn");
     game.run(0.7);
-    for (const char* m : {"more_btn", "rate_btn", "privacy_btn"}) game.tap_message(m);
+    for (const char* m : {"more_btn", "rate_btn", "privacy_btn"}) {
+        game.tap_message(m);
+        EXPECT_TRUE(game->browser().opened().empty() || game->gate().open())
+            << "opened before the gate: " << m;
+        game->gate().answer(game->gate().question().right);
+    }
     const auto& urls = game->browser().opened();
     ASSERT_EQ(urls.size(), 3u);
     EXPECT_NE(urls[0].find("/store/apps/developer?id="), std::string::npos);
     EXPECT_NE(urls[1].find("/store/apps/details?id="), std::string::npos);
     for (const auto& u : urls) EXPECT_EQ(u.rfind("https://", 0), 0u) << u;
     EXPECT_EQ(urls[0].find(' '), std::string::npos);  // the developer name is percent-encoded
+}
+
+TEST_F(Hub, ALinkOpensOnlyAfterTheGateIsPassed) {
+    open();
+    game.tap_message("setting_btn");
+    game.run(0.7);
+    ParentalGate& gate = game->gate();
+    game.tap_message("rate_btn");
+    ASSERT_TRUE(gate.open());
+    EXPECT_TRUE(game->browser().opened().empty());
+    gate.answer((gate.question().right + 1) % 4);  // a wrong answer
+    EXPECT_FALSE(gate.open());
+    game.tap_message("privacy_btn");
+    gate.close();
+    EXPECT_TRUE(game->browser().opened().empty());
+    EXPECT_EQ(game.count_traced("\"ev\":\"gate\",\"action\":\"failed\""), 2);
+    game.tap_message("privacy_btn");
+    gate.answer(gate.question().right);
+    EXPECT_EQ(game->browser().opened().size(), 1u);
+    EXPECT_TRUE(game.traced("\"ev\":\"gate\",\"action\":\"passed\""));
+}
+
+TEST(ParentalGate, AsksAGrownUpsQuestionWithOneRightAnswerAmongFour) {
+    Clock clock;
+    Trace trace(clock);
+    ParentalGate gate(3, trace);
+    for (int i = 0; i < 200; ++i) {
+        gate.ask({});
+        const auto& q = gate.question();
+        EXPECT_GE(q.a, 3);
+        EXPECT_LE(q.b, 9);
+        EXPECT_NE(q.words.find(" times "), std::string::npos);
+        int right = 0;
+        for (int a : q.answers) right += a == q.a * q.b;
+        EXPECT_EQ(right, 1);
+        EXPECT_EQ(q.answers[q.right], q.a * q.b);
+        std::set<int> distinct(q.answers.begin(), q.answers.end());
+        EXPECT_EQ(distinct.size(), 4u);
+        gate.close();
+    }
 }
 
 TEST_F(Hub, ACosmeticButtonSetsTheFlowAndGoesThroughTheRouter) {

@@ -10,7 +10,7 @@ namespace {
 using test::TestGame;
 
 class Prompts : public ::testing::Test {
-protected:
+  protected:
     void open() {
         game->load_scene_now("Selection");
         game.frame();
@@ -33,11 +33,14 @@ TEST_F(Prompts, BothShowWithinTheirWindowOverTheOneDimmingLayer) {
     EXPECT_FLOAT_EQ(p.x, -2.25f);
     EXPECT_FLOAT_EQ(p.y, 2.799995f);
 
-    // Dismissing one takes the layer away while the other is still up.
+    // The dimming stays while the other is still up, and goes with the last one.
     game.tap_message("no");
     game.run(0.7);
     EXPECT_FALSE(shown("Remove_PopUp"));
     EXPECT_TRUE(shown("RateUs_PopUp"));
+    EXPECT_TRUE(game->get("Black_Image").ui_image().enabled);
+    game.tap_message("later");
+    game.run(0.7);
     EXPECT_FALSE(game->get("Black_Image").ui_image().enabled);
 }
 
@@ -66,6 +69,9 @@ TEST_F(Prompts, RateKeepsThePopupUpAndRemembers) {
     open();
     game.run(81);
     game.tap_message("rateus");
+    EXPECT_EQ(game.store().get("rate"), 0);  // nothing until a grown-up passes the gate
+    EXPECT_TRUE(game->browser().opened().empty());
+    game->gate().answer(game->gate().question().right);
     EXPECT_EQ(game.store().get("rate"), 1);
     ASSERT_EQ(game->browser().opened().size(), 1u);
     EXPECT_NE(game->browser().opened()[0].find("/store/apps/details?id="), std::string::npos);

@@ -27,6 +27,7 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"wait", {1, 0}},    {"until", {2, 1}},   {"tap", {1, 0}},      {"tap-at", {2, 0}},  {"tap-message", {1, 1}},
     {"drag", {3, 1}},    {"stir", {2, 0}},    {"press", {2, 0}},    {"move", {2, 0}},    {"release", {0, 0}},
     {"press2", {2, 0}},  {"release2", {0, 0}}, {"expect", {2, 3}}, {"dump", {1, 0}},    {"shot", {1, 0}},
+    {"gate", {1, 0}},
 };
 
 class Runner {
@@ -295,6 +296,13 @@ private:
                 }
             if (!found) fail("no active object with an enabled tap button sends '" + w[1] + "'");
             tap_at(collider_centre(*found));
+        } else if (c == "gate") {
+            // Answers the open parental gate with a tap, rightly or wrongly, as a grown-up or a child would.
+            if (w[1] != "pass" && w[1] != "fail") fail("gate expects pass or fail");
+            const ParentalGate& gate = e_.gate();
+            if (!gate.open()) fail("no parental gate is open");
+            int right = gate.question().right;
+            tap_at(ParentalGate::answer_box(w[1] == "pass" ? right : (right + 1) % 4).centre());
         } else if (c == "drag") {
             drag(object(w[1]), {static_cast<float>(number(w[2])), static_cast<float>(number(w[3]))},
                  w.size() > 4 ? number(w[4]) : 0.3);

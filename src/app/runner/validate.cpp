@@ -1,9 +1,54 @@
 #include "app/runner/validate.h"
 
+#include <set>
+
 #include "app/runner/session.h"
 #include "game/registry.h"
 
 namespace mk {
+
+namespace {
+bool material_exists(Engine& engine, const std::string& path) {
+    try {
+        engine.resources().material_color(path);
+        return true;
+    } catch (const ContentError&) {
+        return false;
+    }
+}
+}  // namespace
+
+std::vector<std::string> check_scene_needs(Engine& engine) {
+    std::vector<std::string> problems;
+    std::set<std::string> reported;
+    auto problem = [&](std::string_view type, const char* what, const std::string& name) {
+        std::string line =
+            engine.scene_name() + ": " + std::string(type) + " needs " + what + " '" + name + "'";
+        if (reported.insert(line).second) problems.push_back(std::move(line));
+    };
+    for (const auto& o : engine.objects())
+        for (const auto& b : o->behaviours()) {
+            const BehaviourType* type = b->type();
+            if (!type || !type->needs) continue;
+            Needs needs;
+            type->needs(*b, needs);
+            for (const auto& name : needs.objects)
+                if (!engine.find_any(name)) problem(type->name, "object", name);
+            for (const auto& name : needs.sounds) {
+                SceneObject* s = engine.find_any(name);
+                if (!s || !s->audio) problem(type->name, "a sound on object", name);
+            }
+            for (const auto& name : needs.particles) {
+                SceneObject* p = engine.find_any(name);
+                if (!p || !p->particles) problem(type->name, "a particle system on object", name);
+            }
+            for (const auto& path : needs.sprites)
+                if (!engine.resources().has_sprite(path)) problem(type->name, "sprite", path);
+            for (const auto& path : needs.materials)
+                if (!material_exists(engine, path)) problem(type->name, "particle material", path);
+        }
+    return problems;
+}
 
 std::vector<std::string> validate_content(const std::vector<std::filesystem::path>& extra_roots) {
     Options options;
@@ -14,18 +59,20 @@ std::vector<std::string> validate_content(const std::vector<std::filesystem::pat
     BehaviourRegistry registry;
     register_game_behaviours(registry);
     Engine engine(EngineOptions{roots, 1}, registry, store);
-    std::vector<std::string> scenes;
+    std::set<std::string> scenes;
     for (const auto& root : roots) {
         std::error_code ec;
         for (const auto& f : std::filesystem::directory_iterator(root / "scenes", ec))
-            if (f.path().extension() == ".json") scenes.push_back(f.path().stem().string());
+            if (f.path().extension() == ".json") scenes.insert(f.path().stem().string());
     }
     for (const auto& name : scenes) {
         try {
             engine.load_scene_now(name);
         } catch (const std::exception& e) {
             problems.push_back(name + ": " + e.what());
+            continue;
         }
+        for (auto& p : check_scene_needs(engine)) problems.push_back(std::move(p));
     }
     return problems;
 }

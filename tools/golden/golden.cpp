@@ -1,0 +1,54 @@
+#include "golden/golden.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace mk::golden {
+
+namespace {
+// Ads, links and warnings are left out: they are not the recipe's doing.
+constexpr std::string_view kKept[] = {"scene", "key", "sound", "particles", "tap", "drop", "routine"};
+}  // namespace
+
+bool kept(std::string_view line) {
+    nlohmann::json event = nlohmann::json::parse(line, nullptr, /*allow_exceptions=*/false);
+    if (!event.is_object() || !event.contains("t") || !event.contains("ev") || !event["ev"].is_string())
+        return false;
+    std::string ev = event["ev"].get<std::string>();
+    for (std::string_view k : kKept)
+        if (ev == k) return true;
+    return false;
+}
+
+std::vector<std::string> filter(std::istream& trace) {
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(trace, line);)
+        if (kept(line)) lines.push_back(line);
+    return lines;
+}
+
+std::optional<Difference> first_difference(const std::vector<std::string>& expected,
+                                           const std::vector<std::string>& got) {
+    std::size_t n = std::max(expected.size(), got.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        bool has_e = i < expected.size(), has_g = i < got.size();
+        if (has_e && has_g && expected[i] == got[i]) continue;
+        Difference d{i + 1, std::nullopt, std::nullopt, std::nullopt};
+        if (has_e) d.expected = expected[i];
+        if (has_g) d.got = got[i];
+        if (i > 0) d.before = expected[i - 1];
+        return d;
+    }
+    return std::nullopt;
+}
+
+std::string describe(const Difference& d, const std::string& golden_file) {
+    std::string out =
+        golden_file + ":" + std::to_string(d.line) + ": the trace differs from its golden file\n";
+    if (d.before) out += "  after:    " + *d.before + "\n";
+    out += "  expected: " + (d.expected ? *d.expected : "(the end of the trace)") + "\n";
+    out += "  got:      " + (d.got ? *d.got : "(the end of the trace)") + "\n";
+    return out;
+}
+
+}  // namespace mk::golden

@@ -4,10 +4,12 @@ namespace mk {
 
 // Each cosmetic's folder registers its making script.
 void register_blushon(BehaviourRegistry& registry);
+void register_eyeshade(BehaviourRegistry& registry);
 void register_nailpolish(BehaviourRegistry& registry);
 
 void register_making(BehaviourRegistry& registry) {
     register_blushon(registry);
+    register_eyeshade(registry);
     register_nailpolish(registry);
 }
 

@@ -1,8 +1,8 @@
 # Runs one headless scenario of the game binary and checks how it ended: the exit code, and
 # optionally patterns that stderr and stdout (the trace) must contain.
 #   cmake -DGAME=... -DCONTENT=... -DSCENE=... -DSCENARIO=... -DFPS=... -DDATA_DIR=...
-#         -DEXPECT_CODE=0 [-DSTDERR_REGEX=...] [-DSTDOUT_REGEX=...]
-#         [-DGOLDEN=FILE -DGOLDEN_TOOL=golden_trace] [-DSETTINGS=FILE] -P run_scenario.cmake
+#         -DEXPECT_CODE=0 [-DSTDERR_REGEX=...] [-DSTDOUT_REGEX=...] [-DSETTINGS=FILE]
+#         [-DGOLDEN=FILE -DGOLDEN_TOOL=golden_trace] -P run_scenario.cmake
 # With GOLDEN the run has seed 1 and its trace is compared with the golden file; with the
 # environment variable MK_GOLDEN_UPDATE=1 the golden file is re-written from it instead.
 foreach(var GAME CONTENT SCENE SCENARIO FPS DATA_DIR EXPECT_CODE)
@@ -13,7 +13,7 @@ endforeach()
 
 # A fresh settings folder each run, so no earlier run's keys leak in.
 file(REMOVE_RECURSE "${DATA_DIR}")
-# ... or one that starts from a given store (SETTINGS: a settings file).
+# ... or one that starts from a given store (-DSETTINGS=FILE).
 if(DEFINED SETTINGS)
   file(MAKE_DIRECTORY "${DATA_DIR}")
   file(COPY_FILE "${SETTINGS}" "${DATA_DIR}/settings.txt")

@@ -705,14 +705,80 @@ Signal brush(double seconds) {
     return highpass(soften(out, 6000.0), 400.0);
 }
 
+// ---- eye shadow -----------------------------------------------------------------------
+
+Signal stir_stick(double seconds) {  // a thin wooden stick whisked round a small glass jar
+    constexpr double kTurn = 0.5;    // the stick's short strokes, twice as quick as the spoon's
+    const std::size_t loop = samples_for(seconds);
+    const std::size_t overlap = samples_for(0.2);
+    const std::size_t n = loop + overlap;
+    Noise noise(221);
+    Svf paste(2900.0, 3.0);
+    const Signal rough = wander(222, n, 40.0, 0.5);
+    Signal out(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double angle = 2.0 * kPi * seconds_of(i) / kTurn;
+        // A thin edge through a creamy paste: a narrow, light scrape that swells mid-stroke.
+        const double motion = std::pow(std::sin(angle), 2.0);
+        out[i] = 0.5 * paste.process(noise.white()).band * (0.2 + 0.8 * motion) * rough[i];
+    }
+    // The wood taps the glass where each stroke turns: a bright little "tink".
+    Noise rnd(223);
+    for (double t = 0.02; t < seconds_of(n) - 0.05; t += kTurn / 2.0) {
+        const double f = rnd.uniform(2500.0, 3300.0);
+        mix_into(out, tick(224 + static_cast<std::uint64_t>(t * 10.0), f, 9.0, 0.05), t, 0.55);
+        mix_into(out, tick(225 + static_cast<std::uint64_t>(t * 10.0), f * 0.5, 4.0, 0.02), t, 0.3);
+    }
+    return crossfade_loop(soften(out, 7000.0), loop, overlap);
+}
+
+Signal pour_dropper(double seconds) {  // pigment dripping quickly from a dropper bottle
+    const std::size_t n = samples_for(seconds);
+    Signal out(n);
+    Noise noise(231);
+    Svf thread(2200.0, 2.0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = seconds_of(i);
+        out[i] = 0.05 * thread.process(noise.white()).band * pour_level(t, seconds, 0.6);
+    }
+    // Drop after drop landing on the powder: short, high "plips" that rise as they die.
+    Noise rnd(232);
+    scatter(rnd, 0.02, seconds - 0.15, 0.07, [&](double t) {
+        const double f = rnd.uniform(750.0, 1300.0);
+        mix_into(out, bubble(f, rnd.uniform(0.025, 0.045), 0.9), t, 0.5 * pour_level(t, seconds, 0.6));
+    });
+    return soften(out, 6000.0);
+}
+
+Signal pour_paste(double seconds) {  // the creamy eye-shadow paste sliding from the bowl into the jar
+    const std::size_t n = samples_for(seconds);
+    Signal out(n);
+    Noise noise(241);
+    Svf slide(900.0, 0.9);
+    const Signal w = wander(242, n, 3.0, 0.35);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = seconds_of(i);
+        // It leaves the rim slowly, then slides out in one soft sheet.
+        const double sheet = 0.5 + 0.5 * std::sin(0.5 * kPi * std::min(1.0, t / 0.8));
+        out[i] = 0.35 * slide.process(noise.white()).band * sheet * w[i] * pour_level(t, seconds, 0.7);
+    }
+    // Soft plops as thick ribbons fold onto the jar's bottom.
+    Noise rnd(243);
+    scatter(rnd, 0.2, seconds - 0.4, 0.22, [&](double t) {
+        const double f = rnd.uniform(220.0, 340.0);
+        mix_into(out, gloop(f, rnd.uniform(0.1, 0.16)), t, 0.6 * pour_level(t, seconds, 0.7));
+    });
+    return soften(out, 3500.0);
+}
+
 // ---- nail polish ----------------------------------------------------------------------
 
 Signal pour_color_jar(double seconds) {  // a glossy ribbon of lacquer and its slow, heavy drops
     const std::size_t n = samples_for(seconds);
     Signal out(n);
-    Noise noise(221);
+    Noise noise(311);
     Svf ribbon(620.0, 4.0), sheen(2400.0, 3.0);
-    const Signal w = wander(222, n, 1.2, 0.3);
+    const Signal w = wander(312, n, 1.2, 0.3);
     for (std::size_t i = 0; i < n; ++i) {
         const double a = noise.white(), b = noise.white();
         const double x = 0.45 * ribbon.process(a).band + 0.06 * sheen.process(b).band;
@@ -720,7 +786,7 @@ Signal pour_color_jar(double seconds) {  // a glossy ribbon of lacquer and its s
     }
     // Lacquer lands in drops that fall in pitch as they spread ("plop"), never the rising glug
     // of air in a bottle.
-    Noise rnd(223);
+    Noise rnd(313);
     scatter(rnd, 0.1, seconds - 0.35, 0.32, [&](double t) {
         const double f = rnd.uniform(520.0, 760.0);
         mix_into(out, blip(Wave::kSine, f, f * 0.6, 0.07, 0.002, 0.14, 0.16), t,
@@ -735,11 +801,11 @@ Signal pour_base(double seconds) {  // the flask's neck clinks on the rim; a cre
     const double clink = hz("A6");
     add_partial(out, 0, samples_for(0.5), clink, 0.35, 12.0);
     add_partial(out, 0, samples_for(0.5), clink * 2.7, 0.12, 20.0);
-    mix_into(out, tick(231, 4200.0, 6.0, 0.01), 0.0, 0.2);
-    Noise noise(232);
+    mix_into(out, tick(321, 4200.0, 6.0, 0.01), 0.0, 0.2);
+    Noise noise(322);
     OnePole lp(950.0);
     Svf body(420.0, 1.8);
-    const Signal w = wander(233, n, 2.5, 0.35);
+    const Signal w = wander(323, n, 2.5, 0.35);
     for (std::size_t i = 0; i < n; ++i) {
         const double t = seconds_of(i) - 0.08;
         if (t < 0.0) continue;
@@ -747,7 +813,7 @@ Signal pour_base(double seconds) {  // the flask's neck clinks on the rim; a cre
         out[i] +=
             (0.35 * lp.lowpass(a) + 0.25 * body.process(b).band) * w[i] * pour_level(t, seconds - 0.08, 0.6);
     }
-    Noise rnd(234);
+    Noise rnd(324);
     scatter(rnd, 0.2, seconds - 0.3, 0.24, [&](double t) {
         mix_into(out, gloop(rnd.uniform(240.0, 340.0), rnd.uniform(0.1, 0.16)), t,
                  0.45 * pour_level(t, seconds, 0.6));
@@ -758,7 +824,7 @@ Signal pour_base(double seconds) {  // the flask's neck clinks on the rim; a cre
 Signal fill_bottle(double seconds) {  // poured into a narrow bottle: its note rises as it fills
     const std::size_t n = samples_for(seconds);
     Signal out(n);
-    Noise noise(241);
+    Noise noise(331);
     Svf neck(300.0, 9.0), splash(3000.0, 0.8);
     for (std::size_t i = 0; i < n; ++i) {
         const double t = seconds_of(i);
@@ -767,7 +833,7 @@ Signal fill_bottle(double seconds) {  // poured into a narrow bottle: its note r
         const double a = noise.white(), b = noise.white();
         out[i] = (0.5 * neck.process(a).band + 0.05 * splash.process(b).band) * pour_level(t, seconds, 0.5);
     }
-    Noise rnd(242);
+    Noise rnd(332);
     scatter(rnd, 0.05, seconds - 0.3, 0.09, [&](double t) {
         const double f = glide(320.0, 1300.0, t, seconds) * rnd.uniform(0.9, 1.1);
         mix_into(out, bubble(f, 0.04, 0.4), t, 0.25 * pour_level(t, seconds, 0.5));
@@ -814,6 +880,9 @@ constexpr SoundRecipe kSounds[] = {
     {"spray", 0.5, false, spray},
     {"lid", 0.2, false, lid},
     {"brush", 0.5, false, brush},
+    {"stir_stick", 2.0, true, stir_stick},
+    {"pour_dropper", 2.8, false, pour_dropper},
+    {"pour_paste", 2.8, false, pour_paste},
     {"pour_color_jar", 2.8, false, pour_color_jar},
     {"pour_base", 2.9, false, pour_base},
     {"fill_bottle", 2.8, false, fill_bottle},

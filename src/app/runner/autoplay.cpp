@@ -13,19 +13,9 @@ namespace mk {
 
 namespace {
 
-const char* const kColors[] = {"Yellow", "Pink", "Red", "Blue", "Green", "Purple"};
-
-// A plan whose scene offers other colours names them in a line "# colors: Green Pink SkyBlue".
-std::vector<std::string> plan_colors(const std::string& plan) {
-    std::vector<std::string> words;
-    const std::string tag = "# colors:";
-    if (std::size_t at = plan.find(tag); at != std::string::npos) {
-        std::istringstream line(plan.substr(at + tag.size(), plan.find('\n', at) - at - tag.size()));
-        for (std::string w; line >> w;) words.push_back(w);
-    }
-    if (words.empty()) words.assign(std::begin(kColors), std::end(kColors));
-    return words;
-}
+// Every colour word a recipe may offer; each scene offers those it has a "<Colour>_Bottle" or,
+// in the nail polish, a "<Colour>_Color_Jar" for.
+const char* const kColors[] = {"Yellow", "Pink", "Red", "Blue", "Green", "Purple", "Orange", "SkyBlue"};
 
 class Autoplayer {
   public:
@@ -118,12 +108,20 @@ class Autoplayer {
         if (!in) fail(scene, "no plan for playing this scene");
         std::stringstream text;
         text << in.rdbuf();
-        std::string steps = text.str();
-        std::vector<std::string> offered = plan_colors(steps);
+        std::vector<std::string> offered;
+        for (const char* c : kColors)
+            for (const auto& o : e_.objects())
+                if (o->name() == std::string(c) + "_Bottle" || o->name() == std::string(c) + "_Color_Jar") {
+                    offered.push_back(c);
+                    break;
+                }
+        if (offered.empty())
+            offered.assign(std::begin(kColors), std::end(kColors));  // a plan without colours
         std::string color =
             offered[static_cast<std::size_t>(rng_.range(0, static_cast<int>(offered.size())))];
         std::string lower = color;
         for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        std::string steps = text.str();
         for (auto [from, to] : {std::pair<std::string, std::string>{"{Color}", color}, {"{color}", lower}})
             for (std::size_t at; (at = steps.find(from)) != std::string::npos;)
                 steps.replace(at, from.size(), to);

@@ -6,11 +6,13 @@ namespace mk {
 void register_blushon(BehaviourRegistry& registry);
 void register_eyeshade(BehaviourRegistry& registry);
 void register_mascara(BehaviourRegistry& registry);
+void register_nailpolish(BehaviourRegistry& registry);
 
 void register_making(BehaviourRegistry& registry) {
     register_blushon(registry);
     register_eyeshade(registry);
     register_mascara(registry);
+    register_nailpolish(registry);
 }
 
 }  // namespace mk

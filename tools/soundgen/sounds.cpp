@@ -885,6 +885,76 @@ Signal pour_mascara(double seconds) {  // thick cream filling a narrow tube: it 
     return soften(out, 2200.0);
 }
 
+// ---- nail polish ----------------------------------------------------------------------
+
+Signal pour_color_jar(double seconds) {  // a glossy ribbon of lacquer and its slow, heavy drops
+    const std::size_t n = samples_for(seconds);
+    Signal out(n);
+    Noise noise(311);
+    Svf ribbon(620.0, 4.0), sheen(2400.0, 3.0);
+    const Signal w = wander(312, n, 1.2, 0.3);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double a = noise.white(), b = noise.white();
+        const double x = 0.45 * ribbon.process(a).band + 0.06 * sheen.process(b).band;
+        out[i] = x * w[i] * pour_level(seconds_of(i), seconds, 0.6);
+    }
+    // Lacquer lands in drops that fall in pitch as they spread ("plop"), never the rising glug
+    // of air in a bottle.
+    Noise rnd(313);
+    scatter(rnd, 0.1, seconds - 0.35, 0.32, [&](double t) {
+        const double f = rnd.uniform(520.0, 760.0);
+        mix_into(out, blip(Wave::kSine, f, f * 0.6, 0.07, 0.002, 0.14, 0.16), t,
+                 0.55 * pour_level(t, seconds, 0.6));
+    });
+    return soften(out, 4500.0);
+}
+
+Signal pour_base(double seconds) {  // the flask's neck clinks on the rim; a creamy stream follows
+    const std::size_t n = samples_for(seconds);
+    Signal out(n, 0.0);
+    const double clink = hz("A6");
+    add_partial(out, 0, samples_for(0.5), clink, 0.35, 12.0);
+    add_partial(out, 0, samples_for(0.5), clink * 2.7, 0.12, 20.0);
+    mix_into(out, tick(321, 4200.0, 6.0, 0.01), 0.0, 0.2);
+    Noise noise(322);
+    OnePole lp(950.0);
+    Svf body(420.0, 1.8);
+    const Signal w = wander(323, n, 2.5, 0.35);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = seconds_of(i) - 0.08;
+        if (t < 0.0) continue;
+        const double a = noise.white(), b = noise.white();
+        out[i] +=
+            (0.35 * lp.lowpass(a) + 0.25 * body.process(b).band) * w[i] * pour_level(t, seconds - 0.08, 0.6);
+    }
+    Noise rnd(324);
+    scatter(rnd, 0.2, seconds - 0.3, 0.24, [&](double t) {
+        mix_into(out, gloop(rnd.uniform(240.0, 340.0), rnd.uniform(0.1, 0.16)), t,
+                 0.45 * pour_level(t, seconds, 0.6));
+    });
+    return soften(out, 5000.0);
+}
+
+Signal fill_bottle(double seconds) {  // poured into a narrow bottle: its note rises as it fills
+    const std::size_t n = samples_for(seconds);
+    Signal out(n);
+    Noise noise(331);
+    Svf neck(300.0, 9.0), splash(3000.0, 0.8);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = seconds_of(i);
+        // The air left in the bottle shrinks, so its resonance climbs by about two octaves.
+        neck.set(glide(300.0, 1250.0, t, seconds), 9.0);
+        const double a = noise.white(), b = noise.white();
+        out[i] = (0.5 * neck.process(a).band + 0.05 * splash.process(b).band) * pour_level(t, seconds, 0.5);
+    }
+    Noise rnd(332);
+    scatter(rnd, 0.05, seconds - 0.3, 0.09, [&](double t) {
+        const double f = glide(320.0, 1300.0, t, seconds) * rnd.uniform(0.9, 1.1);
+        mix_into(out, bubble(f, 0.04, 0.4), t, 0.25 * pour_level(t, seconds, 0.5));
+    });
+    return soften(out, 6000.0);
+}
+
 constexpr SoundRecipe kSounds[] = {
     {"title_jingle", 2.9, false, title_jingle},
     {"menu_music", kMenuSeconds, true, menu_music},
@@ -932,6 +1002,9 @@ constexpr SoundRecipe kSounds[] = {
     {"pour_butter", 2.9, false, pour_butter},
     {"pour_charcoal", 2.8, false, pour_charcoal},
     {"pour_mascara", 3.0, false, pour_mascara},
+    {"pour_color_jar", 2.8, false, pour_color_jar},
+    {"pour_base", 2.9, false, pour_base},
+    {"fill_bottle", 2.8, false, fill_bottle},
 };
 
 }  // namespace

@@ -13,8 +13,9 @@ namespace mk {
 
 namespace {
 
-// Every colour word a recipe may offer; each scene offers those it has a "<Colour>_Bottle" for.
-const char* const kColors[] = {"Yellow", "Pink", "Red", "Blue", "SkyBlue", "Green", "Purple", "Orange"};
+// Every colour word a recipe may offer; each scene offers those it has a "<Colour>_Bottle" or,
+// in the nail polish, a "<Colour>_Color_Jar" for.
+const char* const kColors[] = {"Yellow", "Pink", "Red", "Blue", "Green", "Purple", "Orange", "SkyBlue"};
 
 class Autoplayer {
   public:
@@ -110,7 +111,7 @@ class Autoplayer {
         std::vector<std::string> offered;
         for (const char* c : kColors)
             for (const auto& o : e_.objects())
-                if (o->name() == std::string(c) + "_Bottle") {
+                if (o->name() == std::string(c) + "_Bottle" || o->name() == std::string(c) + "_Color_Jar") {
                     offered.push_back(c);
                     break;
                 }

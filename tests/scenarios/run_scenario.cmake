@@ -1,7 +1,7 @@
 # Runs one headless scenario of the game binary and checks how it ended: the exit code, and
 # optionally patterns that stderr and stdout (the trace) must contain.
 #   cmake -DGAME=... -DCONTENT=... -DSCENE=... -DSCENARIO=... -DFPS=... -DDATA_DIR=...
-#         -DEXPECT_CODE=0 [-DSTDERR_REGEX=...] [-DSTDOUT_REGEX=...] [-DSETTINGS=FILE]
+#         -DEXPECT_CODE=0 [-DSTDERR_REGEX=...] [-DSTDOUT_REGEX=...] [-DSETTINGS=FILE] [-DSEED=N]
 #         [-DGOLDEN=FILE -DGOLDEN_TOOL=golden_trace] -P run_scenario.cmake
 # With GOLDEN the run has seed 1 and its trace is compared with the golden file; with the
 # environment variable MK_GOLDEN_UPDATE=1 the golden file is re-written from it instead.
@@ -20,7 +20,10 @@ if(DEFINED SETTINGS)
 endif()
 # SCENARIO "autoplay" runs the built-in player instead of a file.
 if(SCENARIO MATCHES "/autoplay$")
-  set(drive --autoplay --seed 5)
+  if(NOT DEFINED SEED)
+    set(SEED 5)
+  endif()
+  set(drive --autoplay --seed ${SEED})
 else()
   set(drive --scenario "${SCENARIO}")
 endif()

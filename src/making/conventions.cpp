@@ -101,6 +101,32 @@ Routine pour(Behaviour& self, SceneObject& item, PourSettings settings) {
     co_await wait(0.3);
 }
 
+Routine pour_bowl(Behaviour& self, BowlPourSettings settings) {
+    play_particles(self, "Bowl_Particle");
+    play(self, "Bowl_Sound");
+    for (const LayerScale& l : settings.layers) {
+        TweenHandle t = scale(self.find(l.layer), l.to, 2.5);
+        if (l.ease) t.ease(*l.ease);
+    }
+    co_await wait(2.5);
+    stop_particles(self, "Bowl_Particle");
+    stop(self, "Bowl_Sound");
+    co_await wait(0.2);
+    success_flourish(self);
+    SceneObject& bowl = self.find("Bowl");
+    rotate(bowl, {0, 0, 0}, 0.2);
+    co_await wait(0.2);
+    TweenHandle away = move(bowl, settings.away, 0.3);
+    if (settings.away_ease) away.ease(*settings.away_ease);
+    co_await wait(0.3);
+}
+
+Routine tapped(Behaviour& self, const char* button, int hint) {
+    co_await wait(0.2);
+    self.find(button).tap_button().enabled = false;
+    hide_hint(self, hint);
+}
+
 Routine finish(Behaviour& self) {
     self.find("Layer").sprite_renderer().enabled = true;
     self.engine().tweens().play("layer_anim");

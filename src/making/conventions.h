@@ -3,6 +3,7 @@
 // the success flourish, the finish and the routing routines.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/win_sound.h"
 #include "platform/behaviour.h"
@@ -51,6 +52,25 @@ struct PourSettings {
 // "X_Particle", "X_Sound" and the layer "X_in_Bowl" grown to (1, 1) in 2.5 s; then the
 // flourish, and X goes away.
 Routine pour(Behaviour& self, SceneObject& item, PourSettings settings);
+
+// The bowl poured into the finished cosmetic's container, once it is tilted over it:
+// "Bowl_Particle" and "Bowl_Sound" for 2.5 s while the layers grow or shrink; then the
+// flourish, the bowl upright again and away, out of view, in 0.3 s.
+struct LayerScale {
+    const char* layer;
+    Vec2 to;
+    std::optional<Ease> ease = Ease::Linear;  // nullopt: the default ease
+};
+struct BowlPourSettings {
+    std::vector<LayerScale> layers;
+    Vec2 away;
+    std::optional<Ease> away_ease = {};  // the default ease unless given
+};
+Routine pour_bowl(Behaviour& self, BowlPourSettings settings);
+
+// How a routine started by a tap begins: 0.2 s later the button takes no more taps and its
+// hint pointer goes.
+Routine tapped(Behaviour& self, const char* button, int hint);
 
 // The end of every recipe: "Layer" and its animation, then "Next" and "Home" fly in with bursts.
 Routine finish(Behaviour& self);

@@ -66,15 +66,9 @@ Routine Blushon_Making_Script::glycerine_wait() {
     find("Oven_Door").tap_button().enabled = true;
 }
 
-Routine Blushon_Making_Script::door_tapped(int hint) {
-    co_await wait(0.2);
-    find("Oven_Door").tap_button().enabled = false;
-    hide_hint(*this, hint);
-    co_await wait(0.1);
-}
-
 Routine Blushon_Making_Script::oven_door_btn() {
-    co_await door_tapped(2);
+    co_await tapped(*this, "Oven_Door", 2);
+    co_await wait(0.1);
     SceneObject& door = find("Oven_Door");
     play(*this, "Oven_Open_Sound");
     rotate(door, {120.1f, 0, 0}, 0.3).ease(Ease::Linear);
@@ -98,7 +92,8 @@ Routine Blushon_Making_Script::bowl_wait() {
 }
 
 Routine Blushon_Making_Script::oven_door_btn2() {
-    co_await door_tapped(4);
+    co_await tapped(*this, "Oven_Door", 4);
+    co_await wait(0.1);
     SceneObject& door = find("Oven_Door");
     play(*this, "Oven_Close_Sound");
     door.sprite_renderer().order = 14;
@@ -111,10 +106,8 @@ Routine Blushon_Making_Script::oven_door_btn2() {
 }
 
 Routine Blushon_Making_Script::oven_btn() {
-    co_await wait(0.2);
+    co_await tapped(*this, "Oven_Button", 5);
     SceneObject& knob = find("Oven_Button");
-    knob.tap_button().enabled = false;
-    hide_hint(*this, 5);
     rotate(knob, {0, 0, 160.561f}, 0.3).ease(Ease::Linear);
     co_await wait(0.3);
     SceneObject& bar = find("Bar1");
@@ -146,7 +139,8 @@ Routine Blushon_Making_Script::oven_btn() {
 }
 
 Routine Blushon_Making_Script::oven_door_btn3() {
-    co_await door_tapped(6);
+    co_await tapped(*this, "Oven_Door", 6);
+    co_await wait(0.1);
     SceneObject& door = find("Oven_Door");
     SceneObject& bowl = find("Bowl");
     play(*this, "Oven_Open_Sound");
@@ -261,10 +255,8 @@ Routine Blushon_Making_Script::spoon_wait() {
 }
 
 Routine Blushon_Making_Script::kit_close_btn() {
-    co_await wait(0.2);
+    co_await tapped(*this, "Close", 7);
     SceneObject& lid = find("Close");
-    lid.tap_button().enabled = false;
-    hide_hint(*this, 7);
     lid.sprite_renderer().enabled = false;
     find("Open").sprite_renderer().enabled = true;
     co_await wait(0.3);
@@ -284,20 +276,10 @@ void Blushon_Making_Script::_bowl_drag2(SceneObject& bowl) {
 
 Routine Blushon_Making_Script::bowl_wait2() {
     co_await wait(0.3);
-    play_particles(*this, "Bowl_Particle");
-    play(*this, "Bowl_Sound");
-    scale(find("Kit_Mixture"), {1, 1}, 2.5).ease(Ease::Linear);
-    scale(find("Mixture"), {0, 0}, 2.5).ease(Ease::Linear);
-    co_await wait(2.5);
-    stop_particles(*this, "Bowl_Particle");
-    stop(*this, "Bowl_Sound");
-    co_await wait(0.2);
-    success_flourish(*this);
-    SceneObject& bowl = find("Bowl");
-    rotate(bowl, {0, 0, 0}, 0.2);
-    co_await wait(0.2);
-    move(bowl, {5.87f, 1.64f}, 0.3);
-    co_await wait(0.3);
+    const BowlPourSettings pouring{
+        .layers = {{.layer = "Kit_Mixture", .to = {1, 1}}, {.layer = "Mixture", .to = {0, 0}}},
+        .away = {5.87f, 1.64f}};
+    co_await pour_bowl(*this, pouring);
     move(find("Kit"), {-0.07f, 0.34f}, 0.3);
     co_await finish(*this);
 }

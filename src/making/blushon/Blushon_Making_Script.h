@@ -64,8 +64,6 @@ class Blushon_Making_Script : public Behaviour, public StirCountSource {
     Routine choose_color(const char* bottle, const char* word);
     // Set once a bottle is in the bowl: the colour is decided, even while the table is still leaving.
     bool color_poured_ = false;
-    // The oven door opens and closes by its one tap button.
-    Routine door_tapped(int hint);
 };
 
 template <>

@@ -158,23 +158,12 @@ Routine EyeShade_Making_Script::bowl_wait() {
     set_material(*this, "Bowl_Particle", "EyeShade/EyeShade_Material/" + color_select + "_Material");
     co_await wait(0.3);
 
-    play_particles(*this, "Bowl_Particle");
-    play(*this, "Bowl_Sound");
-    scale(find("Mixture2"), {0, 0}, 2.5);  // these two keep the default ease
-    scale(find("Color_in_Jar"), {1, 1}, 2.5);
-    co_await wait(2.5);
-
-    stop_particles(*this, "Bowl_Particle");
-    stop(*this, "Bowl_Sound");
-    co_await wait(0.2);
-
-    success_flourish(*this);
-    SceneObject& bowl = find("Bowl");
-    rotate(bowl, {0, 0, 0}, 0.2);
-    co_await wait(0.2);
-
-    move(bowl, {6.08f, 2.34f}, 0.3).ease(Ease::Linear);
-    co_await wait(0.3);
+    // These two layers keep the default ease.
+    const BowlPourSettings pouring{.layers = {{.layer = "Mixture2", .to = {0, 0}, .ease = std::nullopt},
+                                              {.layer = "Color_in_Jar", .to = {1, 1}, .ease = std::nullopt}},
+                                   .away = {6.08f, 2.34f},
+                                   .away_ease = Ease::Linear};
+    co_await pour_bowl(*this, pouring);
 
     play(*this, "Entry_Sound");
     SceneObject& stick = find("Stick");

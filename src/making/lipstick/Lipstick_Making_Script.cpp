@@ -167,28 +167,15 @@ void Lipstick_Making_Script::_bowl_drag(SceneObject& bowl) {
 Routine Lipstick_Making_Script::bowl_wait() {
     const std::string c = color_select;
     set_material(*this, "Bowl_Particle", "Lipstick/Lipstick_Material/" + c + "_Material");
-    SceneObject& colour = find("Lipstick_Color");
-    colour.sprite_renderer().sprite =
+    find("Lipstick_Color").sprite_renderer().sprite =
         engine().load_sprite("Lipstick/Lipstick_Mixture/" + c + "_Mixture/" + c + "_Mixture4");
     co_await wait(0.3);
 
-    play_particles(*this, "Bowl_Particle");
-    play(*this, "Bowl_Sound");
-    scale(find("Mixture1"), {0, 0}, 2.5).ease(Ease::Linear);
-    scale(colour, {0.3f, 0.3f}, 2.5).ease(Ease::Linear);
-    co_await wait(2.5);
-
-    stop_particles(*this, "Bowl_Particle");
-    stop(*this, "Bowl_Sound");
-    co_await wait(0.2);
-
-    success_flourish(*this);
-    SceneObject& bowl = find("Bowl");
-    rotate(bowl, {0, 0, 0}, 0.2);
-    co_await wait(0.2);
-
-    move(bowl, {5.17f, 2.58f}, 0.3).ease(Ease::Linear);
-    co_await wait(0.3);
+    const BowlPourSettings pouring{
+        .layers = {{.layer = "Mixture1", .to = {0, 0}}, {.layer = "Lipstick_Color", .to = {0.3f, 0.3f}}},
+        .away = {5.17f, 2.58f},
+        .away_ease = Ease::Linear};
+    co_await pour_bowl(*this, pouring);
 
     SceneObject& lipstick = find("Lipstick");
     move(lipstick, {0, 3.18f}, 0.3).ease(Ease::Linear);
@@ -203,15 +190,9 @@ Routine Lipstick_Making_Script::bowl_wait() {
 
 // --- the oven ---------------------------------------------------------------------------------
 
-Routine Lipstick_Making_Script::door_tapped(int hint) {
-    co_await wait(0.2);
-    find("Oven_Door").tap_button().enabled = false;
-    hide_hint(*this, hint);
-    co_await wait(0.1);
-}
-
 Routine Lipstick_Making_Script::oven_door_btn() {
-    co_await door_tapped(3);
+    co_await tapped(*this, "Oven_Door", 3);
+    co_await wait(0.1);
     SceneObject& door = find("Oven_Door");
     play(*this, "Oven_Open_Sound");
     rotate_local(door, {120.1f, 0, 0}, 0.3).ease(Ease::Linear);
@@ -242,7 +223,8 @@ Routine Lipstick_Making_Script::lipstick_wait() {
 }
 
 Routine Lipstick_Making_Script::oven_door_btn2() {
-    co_await door_tapped(5);
+    co_await tapped(*this, "Oven_Door", 5);
+    co_await wait(0.1);
     SceneObject& door = find("Oven_Door");
     play(*this, "Oven_Close_Sound");
     door.sprite_renderer().order = 14;
@@ -258,12 +240,9 @@ Routine Lipstick_Making_Script::oven_door_btn2() {
 }
 
 Routine Lipstick_Making_Script::oven_btn() {
-    co_await wait(0.2);
-
+    co_await tapped(*this, "Oven_Button", 6);
     SceneObject& knob = find("Oven_Button");
     SceneObject& bar2 = find("Bar2");
-    knob.tap_button().enabled = false;
-    hide_hint(*this, 6);
     rotate(knob, {0, 0, 160.561f}, 0.3).ease(Ease::Linear);
     bar2.set_local_scale({0, 1, 1});  // the stirring left it full
     co_await wait(0.3);
@@ -298,7 +277,8 @@ Routine Lipstick_Making_Script::oven_btn() {
 }
 
 Routine Lipstick_Making_Script::oven_door_btn3() {
-    co_await door_tapped(7);
+    co_await tapped(*this, "Oven_Door", 7);
+    co_await wait(0.1);
     SceneObject& door = find("Oven_Door");
     SceneObject& lipstick = find("Lipstick");
     play(*this, "Oven_Open_Sound");

@@ -58,8 +58,6 @@ class Lipstick_Making_Script : public Behaviour, public StirCountSource {
     Routine choose_color(const char* bottle, const char* word);
     // Set once a bottle is in the bowl: a colour tapped while it pours changes nothing.
     bool color_poured_ = false;
-    // The oven door's one tap button: taken once, then wait for the door to be free.
-    Routine door_tapped(int hint);
 };
 
 template <>

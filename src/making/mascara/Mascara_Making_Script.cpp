@@ -106,10 +106,8 @@ Routine Mascara_Making_Script::wax_wait() {
 // --- the oven ----------------------------------------------------------------------------
 
 Routine Mascara_Making_Script::oven_door_btn() {
-    co_await wait(0.2);
+    co_await tapped(*this, "Oven_Door", 2);
     SceneObject& door = find("Oven_Door");
-    door.tap_button().enabled = false;
-    hide_hint(*this, 2);
     co_await wait(0.2);
     // 3. The door swings open.
     play(*this, "Oven_Open_Sound");
@@ -136,10 +134,8 @@ Routine Mascara_Making_Script::bowl_wait() {
 }
 
 Routine Mascara_Making_Script::oven_door_btn2() {
-    co_await wait(0.2);
+    co_await tapped(*this, "Oven_Door", 4);
     SceneObject& door = find("Oven_Door");
-    door.tap_button().enabled = false;
-    hide_hint(*this, 4);
     co_await wait(0.2);
     // 3. Closed on the bowl, which from now on moves with the oven.
     play(*this, "Oven_Close_Sound");
@@ -156,10 +152,8 @@ Routine Mascara_Making_Script::oven_door_btn2() {
 }
 
 Routine Mascara_Making_Script::oven_btn() {
-    co_await wait(0.2);
+    co_await tapped(*this, "Oven_Button", 5);
     SceneObject& knob = find("Oven_Button");
-    knob.tap_button().enabled = false;
-    hide_hint(*this, 5);
     co_await wait(0.2);
     // 3. Switched on: the knob turns, the light goes green, the bar comes down.
     play(*this, "Oven_Sound");
@@ -193,10 +187,8 @@ Routine Mascara_Making_Script::oven_btn() {
 }
 
 Routine Mascara_Making_Script::oven_door_btn3() {
-    co_await wait(0.2);
+    co_await tapped(*this, "Oven_Door", 6);
     SceneObject& door = find("Oven_Door");
-    door.tap_button().enabled = false;
-    hide_hint(*this, 6);
     co_await wait(0.2);
     // 3. Open, and the bowl no longer belongs to the oven.
     play(*this, "Oven_Open_Sound");
@@ -299,22 +291,11 @@ Routine Mascara_Making_Script::bowl_wait2() {
     // 2. The mascara pours in and shows through the tube's window.
     SceneObject& tube = find("Mascara_Lower");
     tube.child(0).sprite_renderer().order = 18;
-    play_particles(*this, "Bowl_Particle");
-    play(*this, "Bowl_Sound");
-    scale(find("Mixture1"), {1, 1}, 2.5).ease(Ease::Linear);  // (1, 1): the bowl is not shown emptying
-    co_await wait(2.5);
-    // 3.
-    stop_particles(*this, "Bowl_Particle");
-    stop(*this, "Bowl_Sound");
-    co_await wait(0.2);
-    // 4. The bowl upright again.
-    success_flourish(*this);
-    SceneObject& bowl = find("Bowl");
-    rotate(bowl, {0, 0, 0}, 0.2);
-    co_await wait(0.2);
-    // 5. The bowl leaves.
-    move(bowl, {5.89f, 3.17f}, 0.3).ease(Ease::Linear);
-    co_await wait(0.3);
+    // 3 to 5: the flourish, the bowl upright again, and away. "Mixture1" grows to (1, 1): the
+    // bowl is not shown emptying.
+    const BowlPourSettings pouring{
+        .layers = {{.layer = "Mixture1", .to = {1, 1}}}, .away = {5.89f, 3.17f}, .away_ease = Ease::Linear};
+    co_await pour_bowl(*this, pouring);
     // 6. The finished tube to the middle.
     play(*this, "Entry_Sound");
     move(tube, {-0.5f, 1.35f}, 0.3).ease(Ease::Linear);

@@ -170,29 +170,16 @@ void NailPolish_Making_Script::_bowl_drag(SceneObject& bowl) {
 
 Routine NailPolish_Making_Script::bowl_wait() {
     // The polish that rises in the bottle is the chosen colour too, so the finished bottle shows it.
-    SceneObject& polish = find("Polish_in_Bottle");
-    polish.sprite_renderer().sprite =
+    find("Polish_in_Bottle").sprite_renderer().sprite =
         engine().load_sprite("NailPolish/NailPolish_Final/" + color_select + "_Final");
     set_material(*this, "Bowl_Particle", "NailPolish/NailPolish_Material/" + color_select + "_Material");
     co_await wait(0.3);
 
-    play_particles(*this, "Bowl_Particle");
-    play(*this, "Bowl_Sound");
-    scale(find("Mixture1"), {0, 0}, 2.5).ease(Ease::Linear);
-    scale(polish, {1, 1}, 2.5).ease(Ease::Linear);
-    co_await wait(2.5);
-
-    stop_particles(*this, "Bowl_Particle");
-    stop(*this, "Bowl_Sound");
-    co_await wait(0.2);
-
-    SceneObject& bowl = find("Bowl");
-    success_flourish(*this);
-    rotate(bowl, {0, 0, 0}, 0.2);
-    co_await wait(0.2);
-
-    move(bowl, {4.9f, 3.06f}, 0.3).ease(Ease::Linear);
-    co_await wait(0.3);
+    const BowlPourSettings pouring{
+        .layers = {{.layer = "Mixture1", .to = {0, 0}}, {.layer = "Polish_in_Bottle", .to = {1, 1}}},
+        .away = {4.9f, 3.06f},
+        .away_ease = Ease::Linear};
+    co_await pour_bowl(*this, pouring);
 
     play(*this, "Entry_Sound");
     move(find("NailPolish"), {0.13f, 1.04f}, 0.3).ease(Ease::Linear);

@@ -174,7 +174,8 @@ void Engine::end_of_frame(Ticks dt) {
         try {
             swap_scene(name);
         } catch (const ContentError& e) {
-            warn(std::string("cannot load scene '") + name + "': " + e.what());
+            // Staying put would leave the player on a screen that waits for this scene for ever.
+            throw SceneLoadError(name, e.what());
         }
     }
 }

@@ -33,6 +33,14 @@
 
 namespace mk {
 
+// A requested scene that could not be loaded; the scene that asked for it stays as it was. The
+// frontend decides what a player meets then (the runner ends with a content error).
+struct SceneLoadError : ContentError {
+    SceneLoadError(std::string scene_name, const std::string& what)
+        : ContentError("cannot load scene '" + scene_name + "': " + what), scene(std::move(scene_name)) {}
+    std::string scene;
+};
+
 struct EngineOptions {
     std::vector<std::filesystem::path> content_roots;
     std::uint64_t seed = 1;
@@ -49,8 +57,8 @@ public:
     // --- scenes
     // Loads at once (the first scene, tests). Throws a ContentError on a missing or broken scene.
     void load_scene_now(const std::string& name);
-    // Asks for a load at the end of this frame. A scene that is missing or broken is reported
-    // (trace warning and the error sink) and the current scene stays.
+    // Asks for a load at the end of this frame. A scene that is missing or broken makes that
+    // frame's step() throw a SceneLoadError; the current scene stays.
     void load_scene(std::string name);
     const std::string& scene_name() const { return scene_; }
     std::uint64_t scene_loads() const { return scene_loads_; }

@@ -121,25 +121,27 @@ TEST(SceneLoad, EndsTheOldSceneKeepsSurvivorsAndNeverDoublesThem) {
         << "one tick a frame throughout";
 }
 
-TEST(SceneLoad, AMissingSceneIsAWarningAndTheCurrentSceneStays) {
+TEST(SceneLoad, AFailedLoadIsASceneLoadErrorAndTheCurrentSceneStays) {
     for (const char* scene : {"no_such_scene", "broken_json"}) {
         SCOPED_TRACE(scene);
         TestGame g(register_types);
-        std::vector<std::string> errors;
-        g->set_error_sink([&](const std::string& e) { errors.push_back(e); });
         g->load_scene_now("load_a");
         g.run(0.5);
         SceneObject* local = &g->get("Local");
         const float x = local->local_position().x;
 
         g->load_scene(scene);
-        g.frame();
+        try {
+            g.frame();
+            ADD_FAILURE() << "the frame went on as if the scene had loaded";
+        } catch (const SceneLoadError& e) {
+            EXPECT_EQ(e.scene, scene);
+            EXPECT_NE(std::string(e.what()).find(std::string("'") + scene + "'"), std::string::npos) << e.what();
+        }
         EXPECT_EQ(g->scene_name(), "load_a");
         EXPECT_EQ(g->find("Local"), local);
+        g.frame();  // the engine goes on where it was
         EXPECT_LT(local->local_position().x, x) << "its tween runs on";
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors[0].find(std::string("'") + scene + "'"), std::string::npos) << errors[0];
-        EXPECT_TRUE(g.traced("\"ev\":\"warning\""));
     }
 }
 

@@ -37,6 +37,8 @@ public:
             cmd_ = &c;
             try {
                 execute(c.words);
+            } catch (const SceneLoadError&) {
+                throw;  // the game's fault, not the step's: a content error of its own
             } catch (const ContentError& e) {
                 fail(std::string("content error: ") + e.what());
             }

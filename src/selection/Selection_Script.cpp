@@ -85,11 +85,11 @@ void Selection_Script::cross_btn() {
 }
 
 void Selection_Script::more_btn() {
-    engine().browser().open(store_url(build::kStoreHost, "/store/apps/developer", "id", build::kDeveloperName));
+    engine().browser().open(store_url(build::kStoreHost, std::string(build::kStorePath) + "developer", "id", build::kDeveloperName));
 }
 
 void Selection_Script::rate_btn() {
-    engine().browser().open(store_url(build::kStoreHost, "/store/apps/details", "id", build::kApplicationId));
+    engine().browser().open(store_url(build::kStoreHost, std::string(build::kStorePath) + "details", "id", build::kApplicationId));
 }
 
 void Selection_Script::privacy_btn() { engine().browser().open(build::kPrivacyUrl); }

@@ -22,7 +22,7 @@ Routine TimedPrompt::wait1() {
 }
 
 void RateUs_Script::rateus() {
-    engine().browser().open(store_url(build::kStoreHost, "/store/apps/details", "id", build::kApplicationId));
+    engine().browser().open(store_url(build::kStoreHost, std::string(build::kStorePath) + "details", "id", build::kApplicationId));
     engine().store_key("rate", 1);
 }
 

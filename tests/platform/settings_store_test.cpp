@@ -11,10 +11,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -425,8 +427,11 @@ TEST_F(SettingsStoreTest, SurvivesKillAtAnyMoment) {
     std::mt19937 rng(seed);
     std::uniform_int_distribution<int> delay_us(0, 15000);
 
-    int last_a = 0;
-    for (int round = 0; round < 40; ++round) {
+    // MK_STORE_KILLS sets the number of kills (tools/scripts/store_kill_test.sh runs thousands).
+    const char* kills_env = std::getenv("MK_STORE_KILLS");
+    const int kills = kills_env ? std::max(1, std::atoi(kills_env)) : 40;
+    int last_a = 0, mid_write = 0;
+    for (int round = 0; round < kills; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
@@ -448,6 +453,8 @@ TEST_F(SettingsStoreTest, SurvivesKillAtAnyMoment) {
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child failed on its own";
+        // A temporary file left behind means the kill landed inside a write.
+        if (!files_starting("settings.txt.tmp-").empty()) ++mid_write;
 
         SettingsStore s = open();
         ASSERT_TRUE(warnings_.empty()) << warnings_[0];
@@ -462,6 +469,8 @@ TEST_F(SettingsStoreTest, SurvivesKillAtAnyMoment) {
     }
     ::munmap(shared, sizeof(std::atomic<int>));
     EXPECT_GT(last_a, 0) << "the children never got to write";
+    std::cout << "store kill test: " << kills << " kills, " << mid_write << " inside a write (temporary file left), "
+              << last_a << " pairs written, every store intact\n";
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ std::string percent_encode(std::string_view value) {
     return out;
 }
 
-std::string store_url(std::string_view host, std::string_view path, std::string_view key, std::string_view value) {
+std::string store_url(std::string_view host, std::string_view path, std::string_view key,
+                      std::string_view value) {
     std::string url = "https://";
     url += host;
     url += path;

@@ -48,8 +48,9 @@ TEST(Browser, OpensOnlyAddressesUnderTheBuildSettings) {
         EXPECT_FALSE(browser.open(url)) << url;
         ASSERT_EQ(lines.size(), 1u) << url;
         EXPECT_NE(lines[0].find("\"ev\":\"warning\""), std::string::npos) << lines[0];
-        if (!url.empty() && url.find(' ') == std::string::npos)
+        if (!url.empty() && url.find(' ') == std::string::npos) {
             EXPECT_NE(lines[0].find(url), std::string::npos) << lines[0];
+        }
     }
     EXPECT_EQ(browser.opened(), opened);
 }

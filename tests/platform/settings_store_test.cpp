@@ -311,7 +311,9 @@ TEST_F(SettingsStoreTest, AStoreThatCannotBeUsedStartsWithDefaultsInMemory) {
         EXPECT_EQ(s.get("accept"), 1);
         EXPECT_EQ(warnings_.size(), 1u);
         EXPECT_TRUE(files_starting("settings.txt.tmp-").empty());
-        if (fs::is_regular_file(settings())) EXPECT_EQ(read(settings()), "garbage\n");
+        if (fs::is_regular_file(settings())) {
+            EXPECT_EQ(read(settings()), "garbage\n");
+        }
     }
     set_immutable(dir_, false);
 }
@@ -380,7 +382,8 @@ TEST_F(SettingsStoreTest, ASecondStoreOnTheSameFolderSavesNothing) {
     EXPECT_TRUE(warnings_.empty());
     EXPECT_TRUE(third.memory_only().empty());
     third.set("accept", 1);
-    EXPECT_EQ(open().get("accept"), 1) << "a fourth one, while the third holds the folder, reads what it saved";
+    EXPECT_EQ(open().get("accept"), 1)
+        << "a fourth one, while the third holds the folder, reads what it saved";
     EXPECT_EQ(read(settings()), std::string(kHeader) + "accept=1\neyeshade=1\nrate=1\n");
 }
 
@@ -469,8 +472,9 @@ TEST_F(SettingsStoreTest, SurvivesKillAtAnyMoment) {
     }
     ::munmap(shared, sizeof(std::atomic<int>));
     EXPECT_GT(last_a, 0) << "the children never got to write";
-    std::cout << "store kill test: " << kills << " kills, " << mid_write << " inside a write (temporary file left), "
-              << last_a << " pairs written, every store intact\n";
+    std::cout << "store kill test: " << kills << " kills, " << mid_write
+              << " inside a write (temporary file left), " << last_a
+              << " pairs written, every store intact\n";
 }
 
 }  // namespace

@@ -31,4 +31,11 @@ code=${PIPESTATUS[0]}
 sleep 0.2  # the stderr pipe's reader
 check "full disk" "$code"
 [ ! -s "$work/data/settings.txt" ] || fail "full disk: a settings file was written"
+# No user data folder can be made at all (its parent is a file): the game plays with settings in memory.
+rm -rf "$work/data" && echo x >"$work/blocker"
+XDG_DATA_HOME="$work/blocker/data" HOME="$work/blocker" "$game" --headless --scenario "$scenario" --max-time 300 \
+    --trace "$work/trace" 2>"$work/err"
+code=$?
+[ "$code" = 0 ] || fail "no data folder: exit code $code, expected 0: $(cat "$work/err")"
+grep -q 'in memory only' "$work/err" || fail "no data folder: stderr does not say so: $(cat "$work/err")"
 echo "ok"

@@ -23,7 +23,17 @@ int main(int argc, char** argv) {
         return kExitOk;
     }
     try {
-        std::filesystem::path data = options.data_dir ? std::filesystem::path(*options.data_dir) : default_data_dir();
+        std::filesystem::path data;
+        if (options.data_dir) {
+            data = *options.data_dir;
+        } else {
+            // No data folder is no reason not to play: the store then keeps the settings in memory.
+            try {
+                data = default_data_dir();
+            } catch (const std::exception& e) {
+                std::cerr << "makeup_kitchen: " << e.what() << "\n";
+            }
+        }
         Session session(options, data, content_roots(options));
         session.start();
         if (options.headless) {

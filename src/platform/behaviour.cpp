@@ -50,13 +50,19 @@ namespace {
 [[noreturn]] void wrong(const char* wanted) { throw std::invalid_argument(std::string("expects ") + wanted); }
 }  // namespace
 
+// Beyond this a number is no setting of this game, and beyond a float's or an int's range its
+// conversion would be undefined.
+constexpr double kMaxField = 1e9;
+
 void set_field(float& out, const FieldInput& in, const ObjectResolver&) {
     if (in.kind != FieldInput::Kind::Number) wrong("a number");
+    if (!(std::fabs(in.number) <= kMaxField)) wrong("a number from -1e9 to 1e9");
     out = static_cast<float>(in.number);
 }
 
 void set_field(int& out, const FieldInput& in, const ObjectResolver&) {
     if (in.kind != FieldInput::Kind::Number || in.number != std::floor(in.number)) wrong("a whole number");
+    if (!(std::fabs(in.number) <= kMaxField)) wrong("a whole number from -1e9 to 1e9");
     out = static_cast<int>(in.number);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/build_settings.h"
 #include "platform/trace.h"
 
 namespace mk {
@@ -21,7 +22,8 @@ std::string percent_encode(std::string_view value) {
     return out;
 }
 
-std::string store_url(std::string_view host, std::string_view path, std::string_view key, std::string_view value) {
+std::string store_url(std::string_view host, std::string_view path, std::string_view key,
+                      std::string_view value) {
     std::string url = "https://";
     url += host;
     url += path;
@@ -32,12 +34,40 @@ std::string store_url(std::string_view host, std::string_view path, std::string_
     return url;
 }
 
+namespace {
+
+bool under(const std::string& url, const std::string& prefix) {
+    // A prefix without a path would let any path of its host through; one that is not https is a misbuild.
+    if (prefix.rfind("https://", 0) != 0 || prefix.find('/', 8) == std::string::npos) return false;
+    if (url.compare(0, prefix.size(), prefix) != 0) return false;
+    if (url.size() == prefix.size() || prefix.back() == '/') return true;
+    char next = url[prefix.size()];
+    return next == '?' || next == '#' || next == '/';
+}
+
+}  // namespace
+
+Browser::Browser(Trace& trace) : trace_(trace) {
+    allow(build::kPrivacyUrl);
+    allow(std::string("https://") + build::kStoreHost + build::kStorePath);
+}
+
 bool Browser::open(const std::string& url) {
-    bool safe = url.rfind("https://", 0) == 0 && url.size() > 8;
+    bool plain = url.rfind("https://", 0) == 0 && url.size() > 8;
     for (unsigned char c : url)
-        if (c <= 0x20 || c >= 0x7f) safe = false;
-    if (!safe) {
-        trace_.event("warning", {{"text", Trace::str("refused to open a URL that is not plain https: " + url)}});
+        if (c <= 0x20 || c >= 0x7f || c == '\\') plain = false;
+    // Dot segments would walk out of the allowed path.
+    std::string path = url.substr(0, url.find_first_of("?#"));
+    if (path.find("/../") != std::string::npos || path.find("/./") != std::string::npos ||
+        path.ends_with("/..") || path.ends_with("/."))
+        plain = false;
+    bool allowed = false;
+    for (const auto& prefix : allowed_) allowed = allowed || under(url, prefix);
+    if (!plain || !allowed) {
+        trace_.event("warning", {{"text", Trace::str(std::string("refused to open ") +
+                                                     (plain ? "an address that is not the game's own: "
+                                                            : "a URL that is not plain https: ") +
+                                                     url)}});
         return false;
     }
     opened_.push_back(url);

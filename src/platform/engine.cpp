@@ -232,8 +232,8 @@ void Engine::end_of_frame(Ticks dt) {
         try {
             swap_scene(name);
         } catch (const ContentError& e) {
-            warn(std::string("cannot load scene '") + name + "': " + e.what());
-            return;
+            // Staying put would leave the player on a screen that waits for this scene for ever.
+            throw SceneLoadError(name, e.what());
         }
         // The new scene starts before anything draws it: no frame shows its content as the
         // file has it before its start has set it up (the hub's music switch, its locks).

@@ -37,6 +37,13 @@
 namespace mk {
 
 struct StagedScene;
+// A requested scene that could not be loaded; the scene that asked for it stays as it was. The
+// frontend decides what a player meets then (the runner ends with a content error).
+struct SceneLoadError : ContentError {
+    SceneLoadError(std::string scene_name, const std::string& what)
+        : ContentError("cannot load scene '" + scene_name + "': " + what), scene(std::move(scene_name)) {}
+    std::string scene;
+};
 
 struct EngineOptions {
     std::vector<std::filesystem::path> content_roots;
@@ -54,8 +61,8 @@ class Engine {
     // --- scenes
     // Loads at once (the first scene, tests). Throws a ContentError on a missing or broken scene.
     void load_scene_now(const std::string& name);
-    // Asks for a load at the end of this frame. A scene that is missing or broken is reported
-    // (trace warning and the error sink) and the current scene stays.
+    // Asks for a load at the end of this frame. A scene that is missing or broken makes that
+    // frame's step() throw a SceneLoadError; the current scene stays.
     void load_scene(std::string name);
     // Makes a staged scene (SceneLoader::load) the current one: the surviving objects stay, every
     // other object goes with its routines and tweens, and the scene's objects, tweens and first

@@ -1,10 +1,14 @@
 #include "platform/scene_loader.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <string_view>
+#include <type_traits>
 
 #include "platform/engine.h"
 
@@ -48,6 +52,25 @@ bool parse_ease(const std::string& s, Ease& out) {
 
 namespace {
 
+// Bounds on hostile content: an object tree deeper than this, a sprite larger than this many world
+// units a side (the world is 10 high), a number beyond this, are content errors rather than a stack
+// overflow, a renderer out of memory or a float conversion out of range.
+constexpr int kMaxDepth = 64;
+constexpr float kMaxSpriteSide = 100;
+constexpr double kMaxNumber = 1e9;
+constexpr std::size_t kMaxLabelBytes = 200;
+
+// Fields whose useful range is narrower than any number: past it, a frame would spawn millions of
+// particles or a tween outlast the tick counter.
+struct Bound {
+    const char* key;
+    double lo, hi;
+};
+const Bound kBounds[] = {
+    {"order", -1e6, 1e6},   {"burst", 0, 10000},    {"rate", 0, 10000},  {"lifetime", 0, 600},
+    {"duration", 0, 1e6},   {"loops", -1, 1e6},     {"size", 0, 100},    {"volume", 0, 10},
+};
+
 // The surviving root an object hangs from, or null.
 const SceneObject* surviving_root(const SceneObject* o) {
     while (o->parent()) o = o->parent();
@@ -76,7 +99,9 @@ class Builder {
 
     float number(const json& j, const std::string& where, const char* what) const {
         if (!j.is_number()) fail(where, std::string(what) + " expects a number");
-        return j.get<float>();
+        double v = j.get<double>();
+        if (!(std::fabs(v) <= kMaxNumber)) fail(where, std::string(what) + " is out of range (" + j.dump() + ")");
+        return static_cast<float>(v);
     }
 
     Vec3 vec(const json& j, const std::string& where, const char* what, float z_default) const {
@@ -96,16 +121,35 @@ class Builder {
     template <class T>
     T get(const json& j, const char* key, T fallback, const std::string& where) const {
         if (!j.contains(key)) return fallback;
-        try {
-            return j.at(key).get<T>();
-        } catch (const json::exception&) {
-            fail(where, std::string("'") + key + "' has the wrong type");
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+            const json& v = j.at(key);
+            if (!v.is_number()) fail(where, std::string("'") + key + "' has the wrong type");
+            double d = v.get<double>(), lo = -kMaxNumber, hi = kMaxNumber;
+            for (const Bound& b : kBounds)
+                if (std::string_view(key) == b.key) lo = b.lo, hi = b.hi;
+            if (!(d >= lo && d <= hi))
+                fail(where, std::string("'") + key + "' is " + v.dump() + ", out of its range " + Trace::num(lo) +
+                                " to " + Trace::num(hi));
+            if (std::is_integral_v<T> && d != std::floor(d))
+                fail(where, std::string("'") + key + "' expects a whole number, not " + v.dump());
+            return static_cast<T>(d);
+        } else {
+            try {
+                return j.at(key).get<T>();
+            } catch (const json::exception&) {
+                fail(where, std::string("'") + key + "' has the wrong type");
+            }
         }
     }
 
     std::string sprite_path(const json& j, const std::string& where) const {
         std::string s = get<std::string>(j, "sprite", "", where);
         if (!s.empty() && !engine_.resources().has_sprite(s)) fail(where, "missing sprite '" + s + "'");
+        if (auto size = s.empty() ? std::nullopt : engine_.resources().sprite_size(s);
+            size && std::max(size->x, size->y) > kMaxSpriteSide)
+            fail(where, "sprite '" + s + "' is " + Trace::num(size->x) + " by " + Trace::num(size->y) +
+                            " world units, larger than the world many times over (at most " +
+                            Trace::num(kMaxSpriteSide) + " a side)");
         return s;
     }
 
@@ -115,6 +159,9 @@ class Builder {
         std::string name = j["name"].get<std::string>();
         std::string where = "object '" + (parent_path.empty() ? name : parent_path + "/" + name) + "'";
         std::string path = parent_path.empty() ? name : parent_path + "/" + name;
+        int depth = 1;
+        for (const SceneObject* p = parent; p; p = p->parent()) ++depth;
+        if (depth > kMaxDepth) fail(where, "objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
         check_keys(j, where,
                    {"name", "active", "position", "rotation", "scale", "survive", "sprite", "image", "label",
                     "collider", "audio", "particles", "button", "behaviours", "children"});
@@ -157,6 +204,10 @@ class Builder {
             check_keys(s, where + " label", {"text", "size", "color", "outline", "enabled", "order"});
             TextLabel l;
             l.text = get<std::string>(s, "text", "", where);
+            // A label is a few words; a page of text would be a texture of gigabytes.
+            if (l.text.size() > kMaxLabelBytes)
+                fail(where, "a label of " + std::to_string(l.text.size()) + " bytes (at most " +
+                                std::to_string(kMaxLabelBytes) + ")");
             l.size = get<float>(s, "size", l.size, where);
             if (s.contains("color")) l.color = color(s["color"], where);
             if (s.contains("outline")) l.outline = color(s["outline"], where);
@@ -270,7 +321,8 @@ class Builder {
         return nullptr;
     }
 
-    static FieldInput to_input(const json& j) {
+    FieldInput to_input(const json& j, const std::string& where, int depth = 0) const {
+        if (depth > kMaxDepth) fail(where, "a field's arrays nest deeper than " + std::to_string(kMaxDepth) + " levels");
         FieldInput in;
         if (j.is_boolean()) {
             in.kind = FieldInput::Kind::Bool;
@@ -283,7 +335,7 @@ class Builder {
             in.text = j.get<std::string>();
         } else if (j.is_array()) {
             in.kind = FieldInput::Kind::Array;
-            for (const json& item : j) in.items.push_back(to_input(item));
+            for (const json& item : j) in.items.push_back(to_input(item, where, depth + 1));
         }
         return in;
     }
@@ -296,7 +348,7 @@ class Builder {
                 auto it = f.behaviour->type()->fields.find(key);
                 if (it == f.behaviour->type()->fields.end()) fail(f.where, "unknown field '" + key + "'");
                 try {
-                    it->second(*f.behaviour, to_input(value), resolver);
+                    it->second(*f.behaviour, to_input(value, f.where), resolver);
                 } catch (const std::invalid_argument& e) {
                     fail(f.where, "field '" + key + "' " + e.what());
                 }
@@ -359,7 +411,7 @@ class Builder {
             if (!parse_tween_property(get<std::string>(t, "property", "", where), def.property))
                 fail(where, "unknown property '" + get<std::string>(t, "property", "", where) + "'");
             if (!t.contains("to")) fail(where, "needs \"to\"");
-            def.to = t["to"].is_number() ? Vec3{t["to"].get<float>(), 0, 0} : vec(t["to"], where, "to", 0);
+            def.to = t["to"].is_number() ? Vec3{number(t["to"], where, "to"), 0, 0} : vec(t["to"], where, "to", 0);
             def.duration = get<double>(t, "duration", 1.0, where);
             if (t.contains("ease") && !parse_ease(get<std::string>(t, "ease", "", where), def.ease))
                 fail(where, "unknown ease '" + get<std::string>(t, "ease", "", where) + "'");

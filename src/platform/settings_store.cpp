@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@ namespace {
 constexpr std::string_view kHeader = "# makeup-kitchen settings 1";
 constexpr std::string_view kFileName = "settings.txt";
 constexpr std::string_view kTempPrefix = "settings.txt.tmp-";
+constexpr std::string_view kLockName = "settings.lock";
 
 bool is_valid_key(std::string_view key) {
     if (key.empty()) return false;
@@ -77,10 +79,16 @@ int write_all(int fd, std::string_view data) {
 
 // Reads the whole file. Returns false when it does not exist; throws when it exists but cannot be read.
 bool read_file(const fs::path& path, std::string& out) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking so that a fifo in its place cannot hang the start.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return false;
         throw_io("cannot open settings file " + path.string(), errno);
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw std::runtime_error("settings: settings file " + path.string() + " is not a regular file");
     }
     out.clear();
     char buf[4096];
@@ -146,21 +154,88 @@ bool path_taken(const fs::path& p) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(fs::path dir, std::function<void(const std::string&)> warn)
-    : dir_(std::move(dir)), warn_(std::move(warn)) {
-    if (dir_.empty()) throw std::runtime_error("settings: no folder given for the settings store");
+SettingsStore::SettingsStore(fs::path dir, WarningSink warn) : dir_(std::move(dir)), warn_(std::move(warn)) {
+    if (dir_.empty()) {
+        keep_in_memory("no folder was given for the settings");
+        return;
+    }
+    file_ = dir_ / kFileName;
     std::error_code ec;
     fs::create_directories(dir_, ec);
     if (ec || !fs::is_directory(dir_)) {
-        throw std::runtime_error("settings: cannot create settings folder " + dir_.string() + ": " +
-                                 (ec ? ec.message() : "a file of that name is in the way"));
+        keep_in_memory("cannot create settings folder " + dir_.string() + ": " +
+                       (ec ? ec.message() : "a file of that name is in the way"));
+        return;
     }
-    file_ = dir_ / kFileName;
-    remove_stale_temporaries();
-    load();
+    lock();
+    if (memory_only_.empty()) remove_stale_temporaries();
+    try {
+        load();
+    } catch (const std::runtime_error& e) {
+        values_.clear();
+        keep_in_memory(std::string(e.what()).substr(std::string_view("settings: ").size()));
+    }
 }
 
-SettingsStore SettingsStore::in_memory() { return SettingsStore(); }
+SettingsStore::~SettingsStore() {
+    if (lock_fd_ >= 0) ::close(lock_fd_);  // releases the folder
+}
+
+SettingsStore::SettingsStore(SettingsStore&& other) noexcept
+    : dir_(std::move(other.dir_)),
+      file_(std::move(other.file_)),
+      warn_(std::move(other.warn_)),
+      values_(std::move(other.values_)),
+      lock_fd_(std::exchange(other.lock_fd_, -1)),
+      memory_only_(std::move(other.memory_only_)),
+      unsaved_(other.unsaved_) {}
+
+SettingsStore& SettingsStore::operator=(SettingsStore&& other) noexcept {
+    if (this != &other) {
+        if (lock_fd_ >= 0) ::close(lock_fd_);
+        dir_ = std::move(other.dir_);
+        file_ = std::move(other.file_);
+        warn_ = std::move(other.warn_);
+        values_ = std::move(other.values_);
+        lock_fd_ = std::exchange(other.lock_fd_, -1);
+        memory_only_ = std::move(other.memory_only_);
+        unsaved_ = other.unsaved_;
+    }
+    return *this;
+}
+
+void SettingsStore::warn(const std::string& text) const {
+    if (warn_) warn_(text);
+}
+
+void SettingsStore::keep_in_memory(const std::string& why) {
+    memory_only_ = why;
+    warn(why + "; starting with the settings in memory only, nothing will be saved");
+}
+
+// One game per folder: two writers would each replace the file with their own view and lose keys.
+// The lock is advisory (flock) and goes with the process, so a killed game never leaves it behind.
+void SettingsStore::lock() {
+    fs::path path = dir_ / kLockName;
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);  // a read-only folder
+    if (fd < 0) return;  // nothing to lock with; a write will say what is wrong with the folder
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        lock_fd_ = fd;
+        return;
+    }
+    int err = errno;
+    ::close(fd);
+    if (err == EWOULDBLOCK) {
+        memory_only_ = "another game is using the settings folder " + dir_.string();
+        warn(memory_only_ + "; this one keeps its settings in memory only and saves nothing");
+    }
+}
+SettingsStore SettingsStore::in_memory() {
+    SettingsStore s;
+    s.memory_only_ = "an in-memory store";
+    return s;
+}
 
 // A temporary file belongs to the process named in it; one whose process is gone was left by a kill.
 // Our own pid counts as gone too: a previous run may have had the same pid (containers, fast restarts).
@@ -189,6 +264,12 @@ void SettingsStore::load() {
         values_ = std::move(parsed);
         return;
     }
+    if (!memory_only_.empty()) {
+        // Not ours to move: the game that holds the folder deals with it.
+        warn("settings file " + file_.string() + " is corrupt (" + problem +
+             "); starting with default settings");
+        return;
+    }
     move_aside(problem);
 }
 
@@ -199,15 +280,14 @@ void SettingsStore::move_aside(const std::string& reason) {
     std::error_code ec;
     fs::rename(file_, kept, ec);
     if (ec) {
-        // Going on would overwrite the damaged file with the next set(); keep it for whoever looks into it.
-        throw std::runtime_error("settings: settings file " + file_.string() + " is corrupt (" + reason +
-                                 ") and cannot be moved to " + kept.string() + ": " + ec.message());
+        // Saving would overwrite the damaged file; keep it for whoever looks into it.
+        keep_in_memory("settings file " + file_.string() + " is corrupt (" + reason +
+                       ") and cannot be moved to " + kept.string() + ": " + ec.message());
+        return;
     }
     sync_dir(dir_);
-    if (warn_) {
-        warn_("settings file " + file_.string() + " is corrupt (" + reason + "); moved it to " +
-              kept.string() + " and starting with default settings");
-    }
+    warn("settings file " + file_.string() + " is corrupt (" + reason + "); moved it to " + kept.string() +
+         " and starting with default settings");
 }
 
 int SettingsStore::get(std::string_view key) const {
@@ -223,16 +303,19 @@ void SettingsStore::set(std::string_view key, int value) {
                                     "': keys are non-empty and use only letters, digits, '_', '-' and '.'");
     }
     auto it = values_.find(key);
-    if (it != values_.end() && it->second == value) return;  // already on disk
-    if (file_.empty()) {
-        values_[std::string(key)] = value;
-        return;
+    if (it != values_.end() && it->second == value && !unsaved_) return;  // already on disk
+    values_[std::string(key)] = value;
+    if (!memory_only_.empty()) return;
+    // The file is replaced whole, so a failed write leaves what was saved before; the next write
+    // carries this value too.
+    try {
+        write(values_);
+        unsaved_ = false;
+    } catch (const std::runtime_error& e) {
+        if (!unsaved_)
+            warn(std::string(e.what()) + "; settings cannot be saved, playing on with them in memory");
+        unsaved_ = true;
     }
-    // Write the new state first so a failed write leaves the store as it was.
-    Values next = values_;
-    next[std::string(key)] = value;
-    write(next);
-    values_ = std::move(next);
 }
 
 void SettingsStore::write(const Values& values) const {
@@ -245,16 +328,25 @@ void SettingsStore::write(const Values& values) const {
         text += '\n';
     }
 
+    // A fresh name, created exclusively and never through a symlink: whatever else sits in the folder
+    // under a temporary name is never written through.
     static std::atomic<unsigned> sequence{0};
-    fs::path tmp = dir_ / (std::string(kTempPrefix) + std::to_string(::getpid()) + "-" +
-                           std::to_string(sequence.fetch_add(1)));
+    fs::path tmp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        tmp = dir_ / (std::string(kTempPrefix) + std::to_string(::getpid()) + "-" +
+                      std::to_string(sequence.fetch_add(1)));
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     auto fail = [&](const std::string& what, int err) {
         ::unlink(tmp.c_str());
         throw_io("cannot save settings file " + file_.string() + " (" + what + " " + tmp.string() + ")", err);
     };
-
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) fail("creating", errno);
+    if (fd < 0) {
+        int err = errno;
+        throw_io("cannot save settings file " + file_.string() + " (creating " + tmp.string() + ")", err);
+    }
     int err = write_all(fd, text);
     if (err) {
         ::close(fd);

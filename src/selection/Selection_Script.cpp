@@ -81,14 +81,14 @@ void Selection_Script::cross_btn() {
 void Selection_Script::more_btn() {
     engine().gate().ask([this] {
         engine().browser().open(
-            store_url(build::kStoreHost, "/store/apps/developer", "id", build::kDeveloperName));
+            store_url(build::kStoreHost, std::string(build::kStorePath) + "developer", "id", build::kDeveloperName));
     });
 }
 
 void Selection_Script::rate_btn() {
     engine().gate().ask([this] {
         engine().browser().open(
-            store_url(build::kStoreHost, "/store/apps/details", "id", build::kApplicationId));
+            store_url(build::kStoreHost, std::string(build::kStorePath) + "details", "id", build::kApplicationId));
     });
 }
 

@@ -33,7 +33,7 @@ void RateUs_Script::rateus() {
     // The store page, and the promise not to ask again, only once a grown-up said yes.
     engine().gate().ask([this] {
         engine().browser().open(
-            store_url(build::kStoreHost, "/store/apps/details", "id", build::kApplicationId));
+            store_url(build::kStoreHost, std::string(build::kStorePath) + "details", "id", build::kApplicationId));
         engine().store_key("rate", 1);
     });
 }

@@ -386,6 +386,25 @@ TEST(RenderFixture, AWideSpriteTurnedAFewDegreesReachingFarOutsideDraws) {
         EXPECT_TRUE(near(world_at(pic.get(), x, y), kBlue)) << x << "," << y << ": " << world_at(pic.get(), x, y);
 }
 
+TEST(RenderFixture, ASpriteFarLargerThanTheScreenTurnedDrawsWithoutExhaustingTheRenderer) {
+    // The loader refuses such a sprite in a scene file; one set by code must still draw, within
+    // the raster cap, and only the part over the view is cut into cells.
+    TempDir content("content");
+    fs::create_directories(content.path / "sprites" / "h");
+    std::ofstream(content.path / "sprites" / "h" / "huge.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1000000 1000000">)"
+        << R"(<rect width="1000000" height="1000000" fill="#00ff00"/></svg>)";
+    Player p("empty", offscreen(), {content.path.string()});
+    SceneObject& wall = p.engine().spawn("Wall");
+    wall.sprite = SpriteRenderer{};
+    wall.sprite->sprite = "h/huge";
+    wall.set_local_rotation({0, 0, 10});
+    p.run(0.1);
+    SurfacePtr pic = p.picture();
+    for (auto [x, y] : {std::pair{0.0f, 0.0f}, {-2.5f, 4.5f}, {2.5f, -4.5f}})
+        EXPECT_TRUE(near(world_at(pic.get(), x, y), kGreen)) << x << "," << y << ": " << world_at(pic.get(), x, y);
+}
+
 // --- letterbox and SVG sizes ------------------------------------------------------------------
 
 TEST(RenderView, TheGameViewIsTheLargestCentredNineBySixteen) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "fixtures/fixture.h"
@@ -38,6 +39,32 @@ TEST(Scenario, ShapeErrorsNameTheLineBeforeAnythingRuns) {
         {"wait 1 2\n", "t.scenario:1: wrong number of words for 'wait'"},
         {"expect scene\n", "t.scenario:1: wrong number of words for 'expect'"},
         {"release now # no words after release\n", "t.scenario:1: wrong number of words for 'release'"},
+        // Numbers are checked too, wherever the line is: a typo on line 3 fails before line 1 runs.
+        {"wait 0.5\ntap-at 0 0\nwait 1.O\n", "t.scenario:3: '1.O' is not a number"},
+        {"wait inf\n", "t.scenario:1: 'inf' is not a finite number"},
+        {"wait nan\n", "t.scenario:1: 'nan' is not a finite number"},
+        {"wait -1\n", "t.scenario:1: '-1' is out of range for seconds"},
+        {"wait 2562047788015\n", "t.scenario:1: '2562047788015' is out of range for seconds"},
+        {"until scene Title 1e300\n", "t.scenario:1: '1e300' is out of range for seconds"},
+        {"until later Bob\n", "t.scenario:1: until expects scene, draggable, tappable or stopped"},
+        {"tap-message Accept 1e12\n", "t.scenario:1: '1e12' is out of range for a count from 1"},
+        {"tap-message Accept 0\n", "t.scenario:1: '0' is out of range for a count from 1"},
+        {"tap-message Accept 1.5\n", "t.scenario:1: '1.5' is not a whole number"},
+        {"stir Spoon 1e12\n", "t.scenario:1: '1e12' is out of range for a count"},
+        {"tap-at nan 0\n", "t.scenario:1: 'nan' is not a finite number"},
+        {"press 0 -1e30\n", "t.scenario:1: '-1e30' is out of range for a world coordinate"},
+        {"drag Bob 0 0 inf\n", "t.scenario:1: 'inf' is not a finite number"},
+        {"expect key accept 1e12\n", "t.scenario:1: '1e12' is out of range for a settings value"},
+        {"expect Bob alpha nan\n", "t.scenario:1: 'nan' is not a finite number"},
+        {"expect Bob local 1\n", "t.scenario:1: 'expect OBJ local' takes 2 value(s)"},
+        {"expect Chime playing yes\n", "t.scenario:1: Chime playing expects 0 or 1"},
+        {"expect Bob colour red\n", "t.scenario:1: unknown property 'colour'"},
+        {"wait soon\n", "t.scenario:1: 'soon' is not a number"},
+        // `shot` and `dump` write only inside their folder.
+        {"shot ../escaped\n", "t.scenario:1: '../escaped' must be a plain file name"},
+        {"shot ..\n", "t.scenario:1: '..' must be a plain file name"},
+        {"dump /tmp/state.json\n", "t.scenario:1: '/tmp/state.json' must be a plain file name"},
+        {"dump sub/state.json\n", "t.scenario:1: 'sub/state.json' must be a plain file name"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -64,9 +91,6 @@ TEST(Scenario, RunErrorsNameTheLine) {
         {"\nexpect Nobody active 1\n", "t.scenario:2: no object named 'Nobody'", 0},
         {"tap Nobody\n", "t.scenario:1: no active object named 'Nobody' in scene 'demo'", 0},
         {"tap Bob\n", "t.scenario:1: object 'Bob' has no collider", 0},
-        {"wait soon\n", "t.scenario:1: 'soon' is not a number", 0},
-        {"expect Chime playing yes\n", "t.scenario:1: Chime playing expects 0 or 1", 0},
-        {"expect Bob colour red\n", "t.scenario:1: unknown property 'colour'", 0},
         {"expect Music alpha 1\n",
          "t.scenario:1: content error: scene 'demo': object 'Music' has no UI image", 0},
     };
@@ -77,6 +101,18 @@ TEST(Scenario, RunErrorsNameTheLine) {
         EXPECT_EQ(error.rfind(c.want, 0), 0u) << error;
         EXPECT_NEAR(time, c.at, 1e-9);
     }
+}
+
+TEST(Scenario, DumpWritesIntoTheScenarioFolder) {
+    TestGame g;
+    g->load_scene_now("demo");
+    HeadlessDriver driver(g.engine(), 60);
+    ScenarioSettings settings;
+    settings.screenshot_dir = (std::filesystem::path(testing::TempDir()) / "scenario_dump").string();
+    std::filesystem::remove_all(settings.screenshot_dir);
+    run_scenario(parse_scenario("t.scenario", "dump state.json\n"), driver, settings);
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(settings.screenshot_dir) / "state.json"));
+    std::filesystem::remove_all(settings.screenshot_dir);
 }
 
 TEST(Scenario, APassingScenarioRunsToItsEnd) {

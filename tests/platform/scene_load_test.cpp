@@ -1,6 +1,8 @@
 // Scene loading: what ends with a scene, what survives it, and how a bad scene is reported.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -121,25 +123,27 @@ TEST(SceneLoad, EndsTheOldSceneKeepsSurvivorsAndNeverDoublesThem) {
         << "one tick a frame throughout";
 }
 
-TEST(SceneLoad, AMissingSceneIsAWarningAndTheCurrentSceneStays) {
+TEST(SceneLoad, AFailedLoadIsASceneLoadErrorAndTheCurrentSceneStays) {
     for (const char* scene : {"no_such_scene", "broken_json"}) {
         SCOPED_TRACE(scene);
         TestGame g(register_types);
-        std::vector<std::string> errors;
-        g->set_error_sink([&](const std::string& e) { errors.push_back(e); });
         g->load_scene_now("load_a");
         g.run(0.5);
         SceneObject* local = &g->get("Local");
         const float x = local->local_position().x;
 
         g->load_scene(scene);
-        g.frame();
+        try {
+            g.frame();
+            ADD_FAILURE() << "the frame went on as if the scene had loaded";
+        } catch (const SceneLoadError& e) {
+            EXPECT_EQ(e.scene, scene);
+            EXPECT_NE(std::string(e.what()).find(std::string("'") + scene + "'"), std::string::npos) << e.what();
+        }
         EXPECT_EQ(g->scene_name(), "load_a");
         EXPECT_EQ(g->find("Local"), local);
+        g.frame();  // the engine goes on where it was
         EXPECT_LT(local->local_position().x, x) << "its tween runs on";
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors[0].find(std::string("'") + scene + "'"), std::string::npos) << errors[0];
-        EXPECT_TRUE(g.traced("\"ev\":\"warning\""));
     }
 }
 
@@ -176,6 +180,77 @@ TEST(SceneLoad, ABrokenSceneFileNamesTheFileAndWhere) {
         EXPECT_EQ(g->scene_name(), "load_b") << "a broken file changes nothing";
         EXPECT_EQ(g->objects().size(), objects);
     }
+}
+
+// Hostile content: what would overflow the stack, exhaust the renderer or convert a number out of its
+// type's range is a content error that names the object and what is wrong.
+TEST(SceneLoad, HostileContentIsRefusedWithAClearError) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(testing::TempDir()) / "hostile_content";
+    fs::remove_all(root);
+    fs::create_directories(root / "scenes");
+    fs::create_directories(root / "sprites" / "h");
+    std::ofstream(root / "sprites" / "h" / "huge.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20000 300"><rect width="20000" height="300"/></svg>)";
+    auto nested = [](int depth, const std::string& open, const std::string& close, const std::string& inner) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += open;
+        text += inner;
+        for (int i = 0; i < depth; ++i) text += close;
+        return text;
+    };
+    struct Case {
+        const char* scene;
+        std::string objects;  // the "objects" array's items
+        std::string tweens;
+        std::vector<std::string> says;
+    };
+    const Case cases[] = {
+        {"huge_sprite", R"({"name": "Wall", "sprite": {"sprite": "h/huge"}})", "",
+         {"object 'Wall'", "sprite 'h/huge' is 200 by 3 world units", "larger than the world many times over"}},
+        {"deep", nested(10000, R"({"name": "a", "children": [)", "]}", R"({"name": "z"})"), "",
+         {"objects nest deeper than 64 levels"}},
+        {"deep_field",
+         R"({"name": "H", "behaviours": [{"type": "Holder", "fields": {"others": )" + nested(10000, "[", "]", "") +
+             "}}]}",
+         "", {"object 'H'", "nest deeper than 64 levels"}},
+        {"order", R"({"name": "Jar", "sprite": {"sprite": "test/square", "order": 1e30}})", "",
+         {"object 'Jar'", "'order' is 1e+30, out of its range"}},
+        {"label", R"({"name": "Sign", "label": {"text": ")" + std::string(5000, 'a') + R"("}})", "",
+         {"object 'Sign'", "a label of 5000 bytes (at most 200)"}},
+        {"order_fraction", R"({"name": "Jar", "sprite": {"sprite": "test/square", "order": 2.5}})", "",
+         {"'order' expects a whole number"}},
+        {"burst", R"({"name": "Fizz", "particles": {"material": "test/sparkle", "burst": 1e9}})", "",
+         {"object 'Fizz'", "'burst' is 1000000000"}},
+        {"position", R"({"name": "Far", "position": [1e39, 0]})", "", {"object 'Far'", "position is out of range"}},
+        {"field", R"({"name": "H", "behaviours": [{"type": "Holder", "fields": {"speed": 1e300}}]})", "",
+         {"object 'H'", "field 'speed' expects a number from -1e9 to 1e9"}},
+        {"loops", R"({"name": "Spin"})",
+         R"({"id": "spin", "target": "Spin", "property": "local_x", "to": 1, "duration": 1, "loops": 1e12})",
+         {"tween 'spin'", "'loops' is 1000000000000", "out of its range"}},
+        {"to", R"({"name": "Spin"})",
+         R"({"id": "far", "target": "Spin", "property": "local_x", "to": 1e300, "duration": 1})",
+         {"tween 'far'", "to is out of range"}},
+        {"duration", R"({"name": "Spin"})",
+         R"({"id": "slow", "target": "Spin", "property": "local_x", "to": 1, "duration": 1e300})",
+         {"tween 'slow'", "'duration' is 1e+300, out of its range 0 to 1e+06"}},
+    };
+    BehaviourRegistry registry;
+    register_types(registry);
+    SettingsStore store = SettingsStore::in_memory();
+    Engine engine(EngineOptions{{root, MK_TEST_CONTENT}, 1}, registry, store);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        std::ofstream(root / "scenes" / (std::string(c.scene) + ".json"))
+            << R"({"objects": [)" << c.objects << "], " << R"("tweens": [)" << c.tweens << "]}";
+        try {
+            engine.load_scene_now(c.scene);
+            ADD_FAILURE() << "expected a content error";
+        } catch (const ContentError& e) {
+            for (const auto& s : c.says) EXPECT_NE(std::string(e.what()).find(s), std::string::npos) << e.what();
+        }
+    }
+    fs::remove_all(root);
 }
 
 TEST(SceneLoad, AChildsTransformInTheFileIsLocalToItsParent) {

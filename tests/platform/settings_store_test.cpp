@@ -1,16 +1,26 @@
 #include "platform/settings_store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <iostream>
+#include <memory>
 #include <new>
 #include <random>
 #include <regex>
@@ -26,6 +36,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A folder nobody may change, root included (ext4 and most others); false where not supported.
+bool set_immutable(const fs::path& dir, bool on) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// A full disk, as far as this process can tell: no file may grow past 0 bytes.
+bool file_size_limit(bool on) {
+    static rlimit saved{};
+    if (on) {
+        ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead of killing us
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit zero = saved;
+        zero.rlim_cur = 0;
+        return ::setrlimit(RLIMIT_FSIZE, &zero) == 0;
+    }
+    return ::setrlimit(RLIMIT_FSIZE, &saved) == 0;
+}
+
 class SettingsStoreTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -34,6 +69,7 @@ class SettingsStoreTest : public testing::Test {
         dir_ = pattern;
     }
     void TearDown() override {
+        set_immutable(dir_, false);
         std::error_code ec;
         fs::remove_all(dir_, ec);
     }
@@ -151,7 +187,7 @@ TEST_F(SettingsStoreTest, CorruptFileIsMovedAsideAndStoreStartsEmpty) {
 
         // The store works normally afterwards and the kept copy stays untouched.
         s.set("accept", 4);
-        EXPECT_EQ(open().get("accept"), 4);
+        EXPECT_EQ(read(settings()), std::string(kHeader) + "accept=4\n");
         EXPECT_EQ(warnings_.size(), 1u);
         EXPECT_EQ(read(kept[0]), c.bytes);
     }
@@ -220,36 +256,152 @@ TEST_F(SettingsStoreTest, InMemoryStoreFollowsTheSameRulesWithoutAFile) {
     EXPECT_EQ(s.values(), (std::map<std::string, int, std::less<>>{{"accept", -1}, {"rate", 9}}));
 }
 
-TEST_F(SettingsStoreTest, OpenErrorsNameThePath) {
-    write(dir_ / "a_file", "x");
-    const fs::path blocked = dir_ / "a_file" / "settings";
-    try {
-        SettingsStore s(blocked);
-        FAIL() << "opened a store below a regular file";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find(blocked.string()), std::string::npos) << e.what();
+// A folder or file that cannot be used never stops the start: defaults, in memory only, and a warning
+// that names the path. Nothing is written, so a damaged file stays as it was for whoever looks into it.
+TEST_F(SettingsStoreTest, AStoreThatCannotBeUsedStartsWithDefaultsInMemory) {
+    struct Case {
+        const char* name;
+        std::function<fs::path()> arrange;  // returns the store's folder
+        fs::path named;                     // what the warning must name
+    };
+    const Case cases[] = {
+        {"folder below a regular file",
+         [&] {
+             write(dir_ / "a_file", "x");
+             return dir_ / "a_file" / "settings";
+         },
+         dir_ / "a_file" / "settings"},
+        {"settings.txt is a directory",
+         [&] {
+             fs::create_directory(settings());
+             return dir_;
+         },
+         settings()},
+        {"settings.txt is a fifo",  // would block a plain open for ever
+         [&] {
+             ::mkfifo(settings().c_str(), 0644);
+             return dir_;
+         },
+         settings()},
+        {"corrupt file that cannot be moved aside",
+         [&] {
+             write(settings(), "garbage\n");
+             if (!set_immutable(dir_, true)) return fs::path();
+             return dir_;
+         },
+         settings()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_immutable(dir_, false);
+        for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+        warnings_.clear();
+        fs::path folder = c.arrange();
+        if (folder.empty()) {
+            std::cerr << "skipped (no immutable folders here): " << c.name << "\n";
+            continue;
+        }
+        SettingsStore s(folder, [this](const std::string& w) { warnings_.push_back(w); });
+        EXPECT_TRUE(s.values().empty());
+        EXPECT_FALSE(s.memory_only().empty());
+        ASSERT_EQ(warnings_.size(), 1u);
+        EXPECT_NE(warnings_[0].find(c.named.string()), std::string::npos) << warnings_[0];
+        EXPECT_NE(warnings_[0].find("in memory"), std::string::npos) << warnings_[0];
+        s.set("accept", 1);
+        EXPECT_EQ(s.get("accept"), 1);
+        EXPECT_EQ(warnings_.size(), 1u);
+        EXPECT_TRUE(files_starting("settings.txt.tmp-").empty());
+        if (fs::is_regular_file(settings())) {
+            EXPECT_EQ(read(settings()), "garbage\n");
+        }
     }
+    set_immutable(dir_, false);
+}
 
-    fs::create_directory(settings());  // unreadable as a file
-    try {
+// The disk refuses the write (a read-only folder, a full disk): the game plays on with the value in
+// memory, says so once, keeps what was saved before, and saves everything with the next write that works.
+TEST_F(SettingsStoreTest, AWriteThatFailsKeepsTheValueWarnsOnceAndIsRetried) {
+    struct Case {
+        const char* name;
+        std::function<bool(bool)> fault;  // on or off; false when this machine cannot make the fault
+    };
+    const Case cases[] = {
+        {"read-only folder", [&](bool on) { return set_immutable(dir_, on); }},
+        {"full disk", [](bool on) { return file_size_limit(on); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+        warnings_.clear();
         SettingsStore s = open();
-        FAIL() << "read a directory as the settings file";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find(settings().string()), std::string::npos) << e.what();
+        s.set("rate", 1);
+        if (!c.fault(true)) {
+            std::cerr << "skipped (cannot make the fault here): " << c.name << "\n";
+            continue;
+        }
+        EXPECT_NO_THROW(s.set("accept", 1));
+        EXPECT_NO_THROW(s.set("eyeshade", 1));
+        EXPECT_NO_THROW(s.set("accept", 1));
+        c.fault(false);
+        EXPECT_EQ(s.get("accept"), 1);
+        EXPECT_EQ(s.get("eyeshade"), 1);
+        EXPECT_TRUE(s.unsaved());
+        ASSERT_EQ(warnings_.size(), 1u) << "said once, not at every write";
+        EXPECT_NE(warnings_[0].find("cannot be saved"), std::string::npos) << warnings_[0];
+        EXPECT_NE(warnings_[0].find(settings().string()), std::string::npos) << warnings_[0];
+        EXPECT_EQ(read(settings()), std::string(kHeader) + "rate=1\n");  // what was saved stays
+        EXPECT_TRUE(files_starting("settings.txt.tmp-").empty());
+
+        s.set("rate", 1);  // unchanged, but the retry carries the values that wait
+        EXPECT_FALSE(s.unsaved());
+        EXPECT_EQ(read(settings()), std::string(kHeader) + "accept=1\neyeshade=1\nrate=1\n");
+        EXPECT_EQ(warnings_.size(), 1u);
     }
 }
 
-TEST_F(SettingsStoreTest, FailedWriteThrowsAndKeepsPreviousValue) {
-    SettingsStore s = open();
-    s.set("rate", 1);
-    fs::remove_all(dir_);
-    try {
-        s.set("rate", 2);
-        FAIL() << "set() succeeded without a folder";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find(settings().string()), std::string::npos) << e.what();
+TEST_F(SettingsStoreTest, ASecondStoreOnTheSameFolderSavesNothing) {
+    auto first = std::make_unique<SettingsStore>(open());
+    first->set("rate", 1);
+    EXPECT_TRUE(warnings_.empty());
+    {
+        SettingsStore second = open();
+        ASSERT_EQ(warnings_.size(), 1u);
+        EXPECT_NE(warnings_[0].find("another game"), std::string::npos) << warnings_[0];
+        EXPECT_NE(warnings_[0].find(dir_.string()), std::string::npos) << warnings_[0];
+        EXPECT_FALSE(second.memory_only().empty());
+        EXPECT_EQ(second.get("rate"), 1);  // it starts from what the first one saved
+        second.set("rate", 0);
+        second.set("accept", 1);
+        EXPECT_EQ(second.get("accept"), 1);
+        first->set("eyeshade", 1);
+        EXPECT_EQ(read(settings()), std::string(kHeader) + "eyeshade=1\nrate=1\n");
     }
-    EXPECT_EQ(s.get("rate"), 1);
+    first.reset();  // the folder is free again
+    warnings_.clear();
+    SettingsStore third = open();
+    EXPECT_TRUE(warnings_.empty());
+    EXPECT_TRUE(third.memory_only().empty());
+    third.set("accept", 1);
+    EXPECT_EQ(open().get("accept"), 1)
+        << "a fourth one, while the third holds the folder, reads what it saved";
+    EXPECT_EQ(read(settings()), std::string(kHeader) + "accept=1\neyeshade=1\nrate=1\n");
+}
+
+// A symlink planted under the name of a temporary file is never written through.
+TEST_F(SettingsStoreTest, TheTemporaryFileIsFreshAndNeverASymlink) {
+    SettingsStore s = open();
+    const fs::path victim = dir_ / "victim";
+    write(victim, "keep me\n");
+    // The names this process would use next: its pid and a sequence number.
+    for (int n = 0; n < 20; ++n)
+        fs::create_symlink(
+            victim, dir_ / ("settings.txt.tmp-" + std::to_string(::getpid()) + "-" + std::to_string(n)));
+    s.set("accept", 1);
+    EXPECT_TRUE(warnings_.empty()) << warnings_[0];
+    EXPECT_FALSE(s.unsaved());
+    EXPECT_EQ(read(victim), "keep me\n");
+    EXPECT_FALSE(fs::is_symlink(settings()));
+    EXPECT_EQ(read(settings()), std::string(kHeader) + "accept=1\n");
 }
 
 // A child rewrites the store as fast as it can and is killed at a random moment; the file left behind
@@ -278,8 +430,11 @@ TEST_F(SettingsStoreTest, SurvivesKillAtAnyMoment) {
     std::mt19937 rng(seed);
     std::uniform_int_distribution<int> delay_us(0, 15000);
 
-    int last_a = 0;
-    for (int round = 0; round < 40; ++round) {
+    // MK_STORE_KILLS sets the number of kills (tools/scripts/store_kill_test.sh runs thousands).
+    const char* kills_env = std::getenv("MK_STORE_KILLS");
+    const int kills = kills_env ? std::max(1, std::atoi(kills_env)) : 40;
+    int last_a = 0, mid_write = 0;
+    for (int round = 0; round < kills; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
@@ -301,6 +456,8 @@ TEST_F(SettingsStoreTest, SurvivesKillAtAnyMoment) {
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child failed on its own";
+        // A temporary file left behind means the kill landed inside a write.
+        if (!files_starting("settings.txt.tmp-").empty()) ++mid_write;
 
         SettingsStore s = open();
         ASSERT_TRUE(warnings_.empty()) << warnings_[0];
@@ -315,6 +472,9 @@ TEST_F(SettingsStoreTest, SurvivesKillAtAnyMoment) {
     }
     ::munmap(shared, sizeof(std::atomic<int>));
     EXPECT_GT(last_a, 0) << "the children never got to write";
+    std::cout << "store kill test: " << kills << " kills, " << mid_write
+              << " inside a write (temporary file left), " << last_a
+              << " pairs written, every store intact\n";
 }
 
 }  // namespace

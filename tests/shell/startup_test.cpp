@@ -142,9 +142,15 @@ TEST_P(Router, LoadsItsTargetSixAndAHalfSecondsAfterStart) {
     GameManager::Instance().scene_name = GetParam().scene_name;
     TestGame game;
     game->load_scene_now("Loading");
-    game.run(7);
-    // Either the target loaded or, where that scene is not made yet, a warning names it.
-    double at = game.traced_at(std::string("'") + GetParam().scene + "'");
+    // Either the target loaded or, where that scene is not made yet, the frame that asks for it
+    // ends with an error naming it.
+    double at = -1;
+    try {
+        game.run(7);
+    } catch (const SceneLoadError& e) {
+        EXPECT_EQ(e.scene, GetParam().scene);
+        at = game->time();
+    }
     if (at < 0) at = game.traced_at(std::string("\"name\":\"") + GetParam().scene + "\"");
     ASSERT_GT(at, 0) << GetParam().scene;
     EXPECT_NEAR(at, 6.5 + kFrame, 2 * kFrame);

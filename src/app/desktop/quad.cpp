@@ -36,20 +36,36 @@ void draw_quad(SDL_Renderer* renderer, const GameView& view, const Affine& m, fl
     SDL_FPoint bl = view.to_pixels(m.apply({-hw, -hh, 0}));
     for (SDL_FPoint p : {tl, tr, bl})
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
-    float across = std::hypot(tr.x - tl.x, tr.y - tl.y), down = std::hypot(bl.x - tl.x, bl.y - tl.y);
+    // Only the part of the quad over the view is cut into cells: a sprite scaled far beyond the screen
+    // would otherwise make cells (and triangles) of hundreds of thousands of pixels. The quad maps
+    // (s, t) in [0, 1]^2 affinely, so the view's corners map back to a range of s and t.
+    SDL_Rect r = view.rect();
+    float ax = tr.x - tl.x, ay = tr.y - tl.y, bx = bl.x - tl.x, by = bl.y - tl.y;
+    float det = ax * by - ay * bx;
+    if (!(std::fabs(det) > 1e-6f)) return;  // seen edge on: nothing to draw
+    float s0 = 1, s1 = 0, t0 = 1, t1 = 0;
+    for (float px : {static_cast<float>(r.x), static_cast<float>(r.x + r.w)})
+        for (float py : {static_cast<float>(r.y), static_cast<float>(r.y + r.h)}) {
+            float dx = px - tl.x, dy = py - tl.y;
+            float s = (dx * by - dy * bx) / det, t = (ax * dy - ay * dx) / det;
+            s0 = std::min(s0, s), s1 = std::max(s1, s), t0 = std::min(t0, t), t1 = std::max(t1, t);
+        }
+    s0 = std::max(s0, 0.0f), s1 = std::min(s1, 1.0f), t0 = std::max(t0, 0.0f), t1 = std::min(t1, 1.0f);
+    if (!(s0 < s1 && t0 < t1)) return;
+    float across = std::hypot(ax, ay) * (s1 - s0), down = std::hypot(bx, by) * (t1 - t0);
     int nx = std::clamp(static_cast<int>(std::ceil(across / kMaxCellPixels)), 1, 32);
     int ny = std::clamp(static_cast<int>(std::ceil(down / kMaxCellPixels)), 1, 32);
 
     // Grid points by bilinear steps along the quad's two edges (the projection is affine).
     auto at = [&](int i, int j) {
-        float s = static_cast<float>(i) / static_cast<float>(nx), t = static_cast<float>(j) / static_cast<float>(ny);
+        float s = s0 + (s1 - s0) * static_cast<float>(i) / static_cast<float>(nx);
+        float t = t0 + (t1 - t0) * static_cast<float>(j) / static_cast<float>(ny);
         SDL_Vertex v;
-        v.position = {tl.x + (tr.x - tl.x) * s + (bl.x - tl.x) * t, tl.y + (tr.y - tl.y) * s + (bl.y - tl.y) * t};
+        v.position = {tl.x + ax * s + bx * t, tl.y + ay * s + by * t};
         v.color = color;
         v.tex_coord = {flip_x ? 1.0f - s : s, t};
         return v;
     };
-    SDL_Rect r = view.rect();
     auto outside = [&](const SDL_Vertex* c) {
         auto all = [&](auto test) { return test(c[0]) && test(c[1]) && test(c[2]) && test(c[3]); };
         return all([&](const SDL_Vertex& v) { return v.position.x < r.x; }) ||

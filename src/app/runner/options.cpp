@@ -1,6 +1,9 @@
 #include "app/runner/options.h"
 
 #include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
 
 namespace mk {
 
@@ -49,7 +52,8 @@ Options parse_options(const std::vector<std::string>& args) {
         else if (a == "--trace") o.trace = value();
         else if (a == "--max-time") {
             o.max_time = parse_number<double>(a, value());
-            if (*o.max_time < 0) throw UsageError("--max-time must not be negative");
+            if (!std::isfinite(*o.max_time) || *o.max_time < 0)
+                throw UsageError("--max-time must be a finite number of seconds, not negative");
         } else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--screenshot-dir") o.screenshot_dir = value();
         else if (a == "--content") o.content.push_back(value());
@@ -59,6 +63,12 @@ Options parse_options(const std::vector<std::string>& args) {
         else throw UsageError("unknown option '" + a + "'");
     }
     if (o.scenario && o.autoplay) throw UsageError("--scenario and --autoplay cannot go together");
+    // Named folders that cannot be what they are meant to be are mistakes of the command line.
+    std::error_code ec;
+    if (o.scenario && std::filesystem::is_directory(*o.scenario, ec))
+        throw UsageError("--scenario '" + *o.scenario + "' is a folder, not a scenario file");
+    for (const auto& c : o.content)
+        if (!std::filesystem::is_directory(c, ec)) throw UsageError("--content '" + c + "' is not a folder");
     return o;
 }
 

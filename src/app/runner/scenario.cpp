@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
+#include <vector>
 
 #include "app/runner/dump.h"
 #include "game/registry.h"
@@ -30,6 +32,114 @@ const std::map<std::string, Shape, std::less<>> kShapes = {
     {"gate", {1, 0}},
 };
 
+// What each word after a command's name must be, checked before anything runs.
+enum class Arg {
+    Word,     // a name
+    Seconds,  // 0 up to kMaxSeconds
+    Point,    // a world coordinate
+    Index,    // a whole number from 1
+    Count,    // a whole number from 0
+    Value,    // a finite number to compare with
+    Flag,     // 0 or 1
+    Int32,    // a settings value
+    File,     // a file name inside the command's folder
+};
+const std::map<std::string, std::vector<Arg>, std::less<>> kArgs = {
+    {"wait", {Arg::Seconds}},
+    {"until", {Arg::Word, Arg::Word, Arg::Seconds}},
+    {"tap", {Arg::Word}},
+    {"tap-at", {Arg::Point, Arg::Point}},
+    {"tap-message", {Arg::Word, Arg::Index}},
+    {"drag", {Arg::Word, Arg::Point, Arg::Point, Arg::Seconds}},
+    {"stir", {Arg::Word, Arg::Count}},
+    {"press", {Arg::Point, Arg::Point}},
+    {"move", {Arg::Point, Arg::Point}},
+    {"press2", {Arg::Point, Arg::Point}},
+    {"dump", {Arg::File}},
+    {"shot", {Arg::File}},
+};
+// `expect OBJ PROP VALUE...`: the values each property takes.
+const std::map<std::string, std::vector<Arg>, std::less<>> kExpectProps = {
+    {"position", {Arg::Value, Arg::Value}}, {"local", {Arg::Value, Arg::Value}},
+    {"scale", {Arg::Value, Arg::Value}},    {"rotation", {Arg::Value, Arg::Value, Arg::Value}},
+    {"alpha", {Arg::Value}},                {"sprite", {Arg::Word}},
+    {"shown", {Arg::Flag}},                 {"active", {Arg::Flag}},
+    {"draggable", {Arg::Flag}},             {"tappable", {Arg::Flag}},
+    {"message", {Arg::Word}},               {"order", {Arg::Value}},
+    {"playing", {Arg::Flag}},               {"count", {Arg::Value}},
+};
+
+// Far beyond any scenario, and far inside what the tick counter holds.
+constexpr double kMaxSeconds = 1e9;
+constexpr double kMaxPoint = 1e6;
+constexpr double kMaxCount = 1e6;
+
+// Why `w` is not an `arg`, or "" when it is one. `what` names the word in the message.
+std::string check_arg(Arg arg, const std::string& w, const std::string& what) {
+    if (arg == Arg::Word) return "";
+    if (arg == Arg::File) {
+        if (w.find('/') != std::string::npos || w.find('\\') != std::string::npos ||
+            w.find("..") != std::string::npos)
+            return "'" + w + "' must be a plain file name (no folder, no '..')";
+        return "";
+    }
+    if (arg == Arg::Flag) return w == "0" || w == "1" ? "" : what + " expects 0 or 1";
+    double v = 0;
+    auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
+    if (ec != std::errc() || end != w.data() + w.size()) return "'" + w + "' is not a number";
+    if (!std::isfinite(v)) return "'" + w + "' is not a finite number";
+    auto range = [&](double lo, double hi, const char* kind) -> std::string {
+        if (v < lo || v > hi) return "'" + w + "' is out of range for " + kind;
+        return "";
+    };
+    auto whole = [&](double lo, const char* kind) -> std::string {
+        if (v != std::floor(v)) return "'" + w + "' is not a whole number";
+        return range(lo, kMaxCount, kind);
+    };
+    switch (arg) {
+        case Arg::Seconds: return range(0, kMaxSeconds, "seconds (0 to 1e9)");
+        case Arg::Point: return range(-kMaxPoint, kMaxPoint, "a world coordinate (-1e6 to 1e6)");
+        case Arg::Index: return whole(1, "a count from 1 (up to 1e6)");
+        case Arg::Count: return whole(0, "a count (0 to 1e6)");
+        case Arg::Value: return range(-1e9, 1e9, "a value (-1e9 to 1e9)");
+        case Arg::Int32:
+            if (v != std::floor(v)) return "'" + w + "' is not a whole number";
+            return range(-2147483648.0, 2147483647.0, "a settings value (32 bits)");
+        default: return "";
+    }
+}
+
+// Checks every word of a command whose shape is right; returns why not, or "".
+std::string check_words(const std::vector<std::string>& w) {
+    auto check_all = [&](const std::vector<Arg>& args, std::size_t from, const std::string& what) -> std::string {
+        for (std::size_t i = from; i < w.size(); ++i)
+            if (std::string why = check_arg(args[i - from], w[i], what); !why.empty()) return why;
+        return "";
+    };
+    if (w[0] == "until") {
+        static const std::set<std::string, std::less<>> kinds = {"scene", "draggable", "tappable", "stopped"};
+        if (!kinds.count(w[1])) return "until expects scene, draggable, tappable or stopped";
+    }
+    if (w[0] != "expect") {
+        auto it = kArgs.find(w[0]);
+        return it == kArgs.end() ? "" : check_all(it->second, 1, w[0]);
+    }
+    if (w[1] == "scene") return w.size() == 3 ? "" : "expect scene NAME";
+    if (w[1] == "state") return w.size() == 4 ? "" : "expect state FIELD VALUE";
+    if (w[1] == "key") return w.size() == 4 ? check_arg(Arg::Int32, w[3], "key") : "expect key KEY VALUE";
+    if (w.size() < 4) return "expect OBJ PROP VALUE...";
+    auto prop = kExpectProps.find(w[2]);
+    if (prop == kExpectProps.end()) return "unknown property '" + w[2] + "'";
+    if (w.size() - 3 != prop->second.size())
+        return "'expect OBJ " + w[2] + "' takes " + std::to_string(prop->second.size()) + " value(s)";
+    return check_all(prop->second, 3, w[1] + " " + w[2]);
+}
+
+// A file the scenario writes: a plain name inside its folder.
+std::filesystem::path inside(const std::string& folder, const std::string& name) {
+    return std::filesystem::path(folder) / name;
+}
+
 class Runner {
 public:
     Runner(const Scenario& s, FrameDriver& d, const ScenarioSettings& settings)
@@ -40,6 +150,8 @@ public:
             cmd_ = &c;
             try {
                 execute(c.words);
+            } catch (const SceneLoadError&) {
+                throw;  // the game's fault, not the step's: a content error of its own
             } catch (const ContentError& e) {
                 fail(std::string("content error: ") + e.what());
             }
@@ -324,10 +436,11 @@ private:
         } else if (c == "expect") {
             expect(w);
         } else if (c == "dump") {
-            write_dump(e_, w[1]);
+            std::filesystem::create_directories(settings_.screenshot_dir);
+            write_dump(e_, inside(settings_.screenshot_dir, w[1]).string());
         } else if (c == "shot") {
             std::filesystem::create_directories(settings_.screenshot_dir);
-            std::string path = (std::filesystem::path(settings_.screenshot_dir) / (w[1] + ".png")).string();
+            std::string path = inside(settings_.screenshot_dir, w[1] + ".png").string();
             std::string error;
             if (!driver_.screenshot(path, error)) fail("shot " + w[1] + ": " + error);
         }
@@ -361,6 +474,8 @@ Scenario parse_scenario(const std::string& file, const std::string& text) {
         int args = static_cast<int>(c.words.size()) - 1;
         if (args < it->second.args || args > it->second.args + it->second.optional)
             throw ScenarioError(file + ":" + std::to_string(n) + ": wrong number of words for '" + c.words[0] + "'");
+        if (std::string why = check_words(c.words); !why.empty())
+            throw ScenarioError(file + ":" + std::to_string(n) + ": " + why);
         s.commands.push_back(std::move(c));
     }
     return s;

@@ -45,9 +45,12 @@ Session::Session(const Options& options, const std::filesystem::path& data_dir,
     }
     engine_->set_error_sink([](const std::string& e) { std::cerr << "makeup_kitchen: " << e << "\n"; });
     for (const auto& w : early_warnings) engine_->warn(w);
+    // From here on the store speaks through the engine: stderr and a trace warning.
+    store_->set_warning_sink([engine = engine_.get()](const std::string& w) { engine->warn(w); });
 }
 
 Session::~Session() {
+    store_->set_warning_sink({});
     engine_.reset();
     if (trace_file_) std::fclose(trace_file_);
     std::fflush(stdout);

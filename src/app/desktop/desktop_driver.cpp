@@ -23,6 +23,7 @@ DesktopDriver::DesktopDriver(Engine& engine, const DesktopSettings& settings)
       particles_(window_.renderer()),
       scene_(window_.renderer(), sprites_, text_, particles_),
       adverts_(window_.renderer(), text_),
+      gate_(window_.renderer(), text_),
       audio_(sdl_.audio()),
       pointer_({[this](float x, float y) { return window_.window_to_output(x, y); },
                 [this](float x, float y) { return window_.touch_to_output(x, y); },
@@ -141,6 +142,7 @@ void DesktopDriver::draw() {
     window_.begin_frame();
     scene_.draw(engine_, view);
     adverts_.draw(engine_, view);
+    gate_.draw(engine_.gate(), view);  // in front of everything
     window_.end_frame();
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/desktop/advert_renderer.h"
 #include "app/desktop/audio_mirror.h"
+#include "app/desktop/gate_renderer.h"
 #include "app/desktop/particle_renderer.h"
 #include "app/desktop/pointer_input.h"
 #include "app/desktop/scene_renderer.h"
@@ -59,6 +60,7 @@ class DesktopDriver : public FrameDriver {
     ParticleRenderer particles_;
     SceneRenderer scene_;
     AdvertRenderer adverts_;
+    GateRenderer gate_;
     AudioMirror audio_;
     PointerInput pointer_;
     bool quit_ = false;

@@ -21,6 +21,9 @@ struct Camera {
     }
 };
 
+// The smallest side of a box a finger presses (world units): a tap button's or a drag's collider.
+inline constexpr float kMinTouchSide = 0.8f;
+
 class Input {
 public:
     enum class Type { Press, Move, Release };

@@ -36,6 +36,7 @@ DesktopDriver::DesktopDriver(Engine& engine, const DesktopSettings& settings)
                 std::cerr << "makeup_kitchen: cannot open " << url << ": " << SDL_GetError() << "\n";
         });
     }
+    scene_.set_feedback(&feedback_);
     SDL_ShowCursor(SDL_ENABLE);
     last_counter_ = SDL_GetPerformanceCounter();
 }
@@ -140,6 +141,7 @@ void DesktopDriver::draw() {
     GameView view = window_.view();
     if (view.empty()) return;
     window_.begin_frame();
+    feedback_.update(engine_);
     scene_.draw(engine_, view);
     adverts_.draw(engine_, view);
     gate_.draw(engine_.gate(), view);  // in front of everything

@@ -244,7 +244,9 @@ TEST(TapButtons, FireOnlyWhenEnabledAtReleaseAndReleasedOverTheirOwnCollider) {
         EXPECT_EQ(g.traced("\"ev\":\"tap\""), c.fires);
         EXPECT_EQ(g->input().refusal().count, c.refused ? 1 : 0);
         EXPECT_EQ(g->input().refusal().object, c.refused ? &o : nullptr);
-        if (!c.fires) EXPECT_EQ(g.trace().size(), lines) << "a tap that does nothing traces nothing";
+        if (!c.fires) {
+            EXPECT_EQ(g.trace().size(), lines) << "a tap that does nothing traces nothing";
+        }
     }
 }
 

@@ -54,7 +54,6 @@ void GateRenderer::close_button(Canvas& canvas) {
     float r = width(box) * 0.5f;
     canvas.circle(c.x, c.y, r, {160, 40, 80, 255});
     canvas.circle(c.x, c.y, r * 0.84f, {255, 110, 150, 255});
-    canvas.ellipse(c.x, c.y + r * 0.38f, r * 0.5f, r * 0.2f, {255, 255, 255, 90});
     float arm = r * 0.38f;
     canvas.line({c.x - arm, c.y - arm}, {c.x + arm, c.y + arm}, r * 0.22f, kWhite);
     canvas.line({c.x - arm, c.y + arm}, {c.x + arm, c.y - arm}, r * 0.22f, kWhite);

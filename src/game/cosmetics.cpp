@@ -29,4 +29,10 @@ const Cosmetic* next_cosmetic(const Cosmetic& c) {
     return after == std::end(kCosmetics) ? nullptr : after;
 }
 
+std::vector<std::string> unlock_keys() {
+    std::vector<std::string> keys;
+    for (const Cosmetic& c : kCosmetics) keys.emplace_back(c.unlock_key ? c.unlock_key : "");
+    return keys;
+}
+
 }  // namespace mk

@@ -2,7 +2,9 @@
 // The five cosmetics, in the order the hub unlocks them: the one table that the router, the hub,
 // the market, the making scenes' routing routines and the built-in player read.
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace mk {
 
@@ -23,5 +25,8 @@ std::span<const Cosmetic> cosmetics();
 const Cosmetic* find_cosmetic(std::string_view name);
 // The one after it in the unlock order, or null after the last.
 const Cosmetic* next_cosmetic(const Cosmetic& c);
+// Every cosmetic's unlock key in table order, "" for one always open: what the house adverts
+// need to promote only what the child can make now.
+std::vector<std::string> unlock_keys();
 
 }  // namespace mk

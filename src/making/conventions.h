@@ -7,6 +7,7 @@
 
 #include "game/win_sound.h"
 #include "platform/behaviour.h"
+#include "platform/input.h"
 
 namespace mk {
 
@@ -80,12 +81,13 @@ Routine finish(Behaviour& self);
 Routine route_next(Behaviour& self, const char* cosmetic);
 Routine route_home(Behaviour& self, const char* cosmetic);
 
-// Attaches a drag component of type T, with a box collider (the size of its sprite) if the
-// object has none: a dropped object lost its collider, and gets it back with its next drag.
+// Attaches a drag component of type T, with a box collider (the size of its sprite, at least
+// kMinTouchSide a side) if the object has none: a dropped object lost its collider, and gets it
+// back with its next drag.
 // An object never carries two: a second would hand one drop to the script twice.
 template <class T>
 T& attach_drag(SceneObject& obj) {
-    if (!obj.collider || obj.collider_removal_pending()) obj.add_box_collider();
+    if (!obj.collider || obj.collider_removal_pending()) obj.add_box_collider(kMinTouchSide);
     if (T* existing = obj.get<T>()) return *existing;
     return static_cast<T&>(obj.add(std::make_unique<T>()));
 }

@@ -3,6 +3,7 @@
 // promotion of the game's own cosmetics) drawn by the desktop player. A real ad network
 // would be another provider behind the same interface.
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/math.h"
@@ -10,12 +11,17 @@
 namespace mk {
 
 class Ads {
-public:
+  public:
     virtual ~Ads() = default;
     virtual void initialise() = 0;
     virtual void show_interstitial() = 0;  // fire and forget
     virtual void show_banner() = 0;        // adaptive, at the bottom of the screen
     virtual void switch_off() = 0;         // for good; the provider remembers it itself
+
+    // What a house advert may promote, in the provider's own order: for each, the settings key
+    // that must read 1 before it is offered ("" for always). A child is shown what it can make
+    // now, never what is still locked. A provider with adverts of its own ignores it.
+    virtual void set_promotions(std::vector<std::string> /*unlock_keys*/) {}
 
     // Engine hooks: time passing, and a press that a full-screen advert may swallow.
     virtual void update(Ticks /*now*/) {}

@@ -112,6 +112,7 @@ class Engine {
     Scheduler& routines() { return scheduler_; }
     Tweens& tweens() { return tweens_; }
     Input& input() { return input_; }
+    const Input& input() const { return input_; }
     Trace& trace() { return trace_; }
     Random& random() { return random_; }
     Browser& browser() { return browser_; }

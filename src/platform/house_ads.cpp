@@ -1,5 +1,8 @@
 #include "platform/house_ads.h"
 
+#include <cmath>
+#include <stdexcept>
+
 #include "platform/settings_store.h"
 #include "platform/trace.h"
 
@@ -30,7 +33,12 @@ void HouseAds::show_interstitial() {
         interstitial_ = true;
         ever_shown_ = true;
         shown_at_ = now_;
-        promotion_ = (promotion_ + 1) % 5;
+        // The next one the child can make, after the last one shown.
+        for (int step = 1; step <= kPromotions; ++step)
+            if (offered((promotion_ + step) % kPromotions)) {
+                promotion_ = (promotion_ + step) % kPromotions;
+                break;
+            }
     }
     report("interstitial", show);
 }
@@ -45,6 +53,28 @@ void HouseAds::switch_off() {
 void HouseAds::update(Ticks now) {
     now_ = now;
     if (interstitial_ && now_ - shown_at_ >= to_ticks(kShowFor)) interstitial_ = false;
+}
+
+void HouseAds::set_promotions(std::vector<std::string> unlock_keys) {
+    if (unlock_keys.size() != kPromotions)
+        throw std::invalid_argument("house adverts promote " + std::to_string(kPromotions) +
+                                    " cosmetics, not " + std::to_string(unlock_keys.size()));
+    unlock_keys_ = std::move(unlock_keys);
+}
+
+bool HouseAds::offered(int which) const {
+    if (which < 0 || which >= kPromotions) return false;
+    const std::string& key = unlock_keys_[static_cast<std::size_t>(which)];
+    return key.empty() || store_.get(key) == 1;
+}
+
+int HouseAds::banner_promotion(double seconds) const {
+    std::vector<int> now;
+    for (int i = 0; i < kPromotions; ++i)
+        if (offered(i)) now.push_back(i);
+    if (now.empty()) return 0;
+    auto turn = static_cast<std::size_t>(std::floor(std::max(seconds, 0.0) / 4.0));
+    return now[turn % now.size()];
 }
 
 bool HouseAds::consume_press(Vec2 world) {

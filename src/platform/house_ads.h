@@ -3,6 +3,9 @@
 // The interstitial closes at once on its large close button and by itself after 5 s; it never
 // shows within the first 60 s after launch and at most once every 3 minutes. Tapping an
 // advert opens nothing. Switched off, the banner goes and nothing more is shown.
+#include <string>
+#include <vector>
+
 #include "platform/ads.h"
 
 namespace mk {
@@ -11,7 +14,7 @@ class SettingsStore;
 class Trace;
 
 class HouseAds : public Ads {
-public:
+  public:
     static constexpr const char* kOffKey = "house_ads_off";
     static constexpr double kQuietStart = 60.0, kMinGap = 180.0, kShowFor = 5.0;
 
@@ -23,11 +26,17 @@ public:
     void switch_off() override;
     void update(Ticks now) override;
     bool consume_press(Vec2 world) override;
+    void set_promotions(std::vector<std::string> unlock_keys) override;
 
     bool off() const { return off_; }
     bool banner_visible() const { return banner_; }
     bool interstitial_visible() const { return interstitial_; }
+    static constexpr int kPromotions = 5;         // the game's cosmetics
     int promotion() const { return promotion_; }  // which cosmetic the interstitial shows, 0..4
+    // Which the banner shows at game time `seconds`: it takes turns, a few seconds each, among
+    // those offered now.
+    int banner_promotion(double seconds) const;
+    bool offered(int which) const;
     // Screen layout in world units (the visible world is 5.625 x 10).
     static constexpr float kBannerHeight = 0.9f;
     struct Box {
@@ -36,7 +45,7 @@ public:
     };
     static constexpr Box kCloseButton{1.75f, 2.75f, 3.95f, 4.95f};
 
-private:
+  private:
     void report(const char* kind, bool shown);
 
     SettingsStore& store_;
@@ -45,6 +54,7 @@ private:
     bool ever_shown_ = false;
     Ticks now_ = 0, shown_at_ = 0;
     int promotion_ = 0;
+    std::vector<std::string> unlock_keys_ = std::vector<std::string>(kPromotions);  // all offered
 };
 
 }  // namespace mk

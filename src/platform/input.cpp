@@ -114,7 +114,11 @@ void Input::process(Engine& engine) {
         // collider (or moves the object home) does not take back a tap made on it.
         bool over = collider_contains(*obj, e.world);
         for_each_behaviour(*obj, [](Behaviour& b) { b.on_release(); });
-        if (obj->button && obj->button->enabled && obj->active() && over) fire_button(engine, *obj);
+        if (!obj->button || !obj->active() || !over) continue;
+        if (obj->button->enabled)
+            fire_button(engine, *obj);
+        else
+            refusal_ = {obj, refusal_.count + 1};
     }
 }
 

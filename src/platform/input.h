@@ -21,6 +21,9 @@ struct Camera {
     }
 };
 
+// The smallest side of a box a finger presses (world units): a tap button's or a drag's collider.
+inline constexpr float kMinTouchSide = 0.8f;
+
 class Input {
 public:
     enum class Type { Press, Move, Release };
@@ -37,6 +40,14 @@ public:
     bool down() const { return down_; }
     Vec2 position() const { return pos_; }
     SceneObject* pressed() const { return pressed_; }
+    // The last tap that landed on a disabled tap button (a locked cosmetic, a step not due yet),
+    // for the player's "not yet" wiggle. Counted, so the same button tapped twice wiggles twice.
+    // Not traced: it changes nothing in the game.
+    struct Refusal {
+        const SceneObject* object = nullptr;
+        int count = 0;
+    };
+    Refusal refusal() const { return refusal_; }
     // Multi-touch is always off in this game; the flag only records that it was asked for.
     void set_multi_touch(bool on) { multi_touch_ = on; }
     bool multi_touch() const { return multi_touch_; }
@@ -48,6 +59,7 @@ public:
         queue_.clear();
         down_ = false;
         pressed_ = nullptr;
+        refusal_.object = nullptr;
     }
 
     // The front-most object whose enabled collider contains the point, or null.
@@ -60,6 +72,7 @@ private:
     bool multi_touch_ = false;
     Vec2 pos_;
     SceneObject* pressed_ = nullptr;
+    Refusal refusal_;
 };
 
 }  // namespace mk

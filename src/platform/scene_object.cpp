@@ -1,6 +1,7 @@
 #include "platform/scene_object.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/behaviour.h"
 #include "platform/engine.h"
@@ -138,11 +139,18 @@ void SceneObject::remove_collider() {
     if (collider) collider_removal_pending_ = true;
 }
 
-BoxCollider& SceneObject::add_box_collider() {
+BoxCollider& SceneObject::add_box_collider(float min_world_side) {
     BoxCollider c;
     const std::string* shown = sprite ? &sprite->sprite : image ? &image->sprite : nullptr;
     if (shown && !shown->empty())
         if (auto size = engine_->resources().sprite_size(*shown)) c.size = *size;
+    if (min_world_side > 0) {
+        Affine m = world_matrix();
+        Vec3 ax = m.apply_vector({1, 0, 0}), ay = m.apply_vector({0, 1, 0});
+        float sx = std::sqrt(ax.x * ax.x + ax.y * ax.y), sy = std::sqrt(ay.x * ay.x + ay.y * ay.y);
+        if (sx > 0) c.size.x = std::max(c.size.x, min_world_side / sx);
+        if (sy > 0) c.size.y = std::max(c.size.y, min_world_side / sy);
+    }
     collider = c;
     collider_removal_pending_ = false;
     return *collider;

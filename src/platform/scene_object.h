@@ -94,8 +94,9 @@ public:
     void add_staged(std::unique_ptr<Behaviour> behaviour) { behaviours_.push_back(std::move(behaviour)); }
     void remove_collider();
     // A box collider that covers the object's sprite (or image), like an editor would make it;
-    // 1 x 1 when the object shows nothing.
-    BoxCollider& add_box_collider();
+    // 1 x 1 when the object shows nothing. `min_world_side` grows it (never the art) to at least
+    // that many world units a side at the object's present scale: small fingers need room.
+    BoxCollider& add_box_collider(float min_world_side = 0);
     bool collider_removal_pending() const { return collider_removal_pending_; }
 
     // Survives scene loads.

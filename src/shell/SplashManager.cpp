@@ -16,6 +16,8 @@ void SplashManager::start() {
     if (engine().store().get("accept") == 1) {
         policyPanel->set_active(false);
         start_routine("routine", routine());
+    } else if (loading) {
+        loading->set_active(false);  // nothing loads while the panel waits: no "Loading" under it
     }
 }
 
@@ -32,6 +34,7 @@ void SplashManager::Policy() {
 }
 
 Routine SplashManager::routine() {
+    if (loading) loading->set_active(true);
     co_await loading_bar(*this);
     find("Sound").audio_source().stop();
     engine().load_scene("MainMenu");

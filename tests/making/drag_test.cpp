@@ -61,8 +61,18 @@ TEST_F(Drag, ADroppedObjectGetsAColliderTheSizeOfItsSpriteWithItsNextDrag) {
     game.frame();
     ASSERT_FALSE(wax.collider);
     attach_drag<Blushon_Making_Drag>(wax);
-    EXPECT_FLOAT_EQ(wax.collider->size.x, 1.6f);
-    EXPECT_FLOAT_EQ(wax.collider->size.y, 0.6f);
+    EXPECT_FLOAT_EQ(wax.collider->size.x, 1.6f);  // the sprite's 1.6 x 0.6
+    EXPECT_FLOAT_EQ(wax.collider->size.y, kMinTouchSide);  // grown for a finger; the art stays
+}
+
+TEST_F(Drag, AMadeColliderIsAtLeastAFingerWideAtTheObjectsScale) {
+    SceneObject& wax = obj("Wax");
+    wax.remove_collider();
+    game.frame();
+    wax.set_local_scale({0.25f, 2.0f, 1.0f});
+    attach_drag<Blushon_Making_Drag>(wax);
+    EXPECT_FLOAT_EQ(wax.collider->size.x * 0.25f, kMinTouchSide);
+    EXPECT_FLOAT_EQ(wax.collider->size.y, 0.6f);  // 1.2 world units already
 }
 
 TEST_F(Drag, AnObjectWithoutADragComponentCannotBeMoved) {

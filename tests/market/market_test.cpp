@@ -1,6 +1,9 @@
 // The market on its real scene.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
 #include "fixtures/fixture.h"
 #include "market/Market_Script.h"
 #include "shell/GameManager.h"
@@ -11,7 +14,7 @@ namespace {
 using test::TestGame;
 
 class Market : public ::testing::Test {
-protected:
+  protected:
     void open(const char* cosmetic) {
         test::reset_game_state();
         GameManager::Instance().object_name = cosmetic;
@@ -101,6 +104,72 @@ TEST_F(Market, NextCopiesTheCosmeticIntoTheRoute) {
     game.run(0.4);
     EXPECT_EQ(GameManager::Instance().scene_name, "mascara");
     EXPECT_EQ(game->scene_name(), "Loading");
+}
+
+// What the shelf shows: every item stands on its card and is its picture there, and each card
+// carries its ingredient's name on its strip; a taken item flies off from its own card.
+class MarketShelf : public Market {
+  protected:
+    static Vec2 at(const SceneObject& o) { return {o.position().x, o.position().y}; }
+    static float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+    // An item shown over the card: a sprite in front of the tile, near the card's middle.
+    bool shows_an_item(const SceneObject& card) {
+        for (const auto& o : game->objects())
+            if (o->active() && o->sprite && o->sprite->enabled && o->sprite->order > card.sprite->order &&
+                o->label == std::nullopt && distance(at(*o), at(card)) < 0.4f)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(MarketShelf, EveryCardShowsItsItemsAndItsName) {
+    for (const char* cosmetic : {"blushon", "eyeshade", "lipstick", "mascara", "nailpolish"}) {
+        open(cosmetic);
+        const auto groups =
+            std::array{&script->blushon_things, &script->eyeshade_things, &script->lipstick_things,
+                       &script->mascara_things, &script->nailpolish_things};
+        for (const auto* things : groups)
+            for (SceneObject* card : *things) {
+                if (!card->active()) continue;
+                SCOPED_TRACE(card->name());
+                for (int i = 0; i < card->child_count(); ++i) EXPECT_TRUE(card->child(i).sprite->enabled);
+                EXPECT_TRUE(shows_an_item(*card));
+                const SceneObject* name = game->find(card->name() + "_Name");
+                ASSERT_NE(name, nullptr);
+                ASSERT_TRUE(name->label);
+                EXPECT_FALSE(name->label->text.empty());
+                EXPECT_GT(name->label->order, card->sprite->order);
+                EXPECT_NEAR(name->position().x, card->position().x, 1e-4);
+                EXPECT_NEAR(name->position().y, card->position().y - 0.47f, 1e-3);  // on the strip
+            }
+    }
+}
+
+TEST_F(MarketShelf, ATakenItemFliesFromItsOwnCardAndAnEmptiedCardShowsNone) {
+    open("blushon");
+    SceneObject& card = game->get("Blushon_Olive_Oil");
+    Vec2 spot = at(game->get("Position_Object1"));
+    while (card.child_count() > 0) {
+        SceneObject& item = card.child(0);
+        Vec2 on_card = at(item);
+        tap_card(&card);
+        // One frame into its flight: still by its card, far from where it flies to.
+        EXPECT_LT(distance(at(item), on_card), 0.15f);
+        EXPECT_GT(distance(at(item), spot), 1.0f);
+        game.run(0.7);
+        EXPECT_FLOAT_EQ(item.position().y, -2.24f);  // in the cart, as before
+    }
+    EXPECT_FALSE(shows_an_item(card));
+    EXPECT_TRUE(shows_an_item(game->get("Blushon_Wax")));
+}
+
+TEST_F(Market, TheCartIsInPlaceInTheFirstPicture) {
+    test::reset_game_state();
+    GameManager::Instance().object_name = "blushon";
+    game->load_scene_now("Market_Scene");
+    EXPECT_FLOAT_EQ(game->get("Cart").position().y, -2.24f);
+    game.run(1);
+    EXPECT_FLOAT_EQ(game->get("Cart").position().y, -2.24f);  // and where it moves to stays
 }
 
 }  // namespace

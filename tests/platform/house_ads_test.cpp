@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 #include "fixtures/fixture.h"
 
 namespace mk {
@@ -89,6 +92,29 @@ TEST_F(HouseAdsTest, SwitchedOffHidesTheBannerShowsNothingAndIsRemembered) {
     next.show_interstitial();
     EXPECT_FALSE(next.banner_visible());
     EXPECT_FALSE(next.interstitial_visible());
+}
+
+TEST_F(HouseAdsTest, PromoteOnlyWhatTheChildCanMakeNow) {
+    // Open, unlocked, locked (2 is no unlock), locked (absent), unlocked later.
+    ads().set_promotions({"", "k1", "k2", "k3", "k4"});
+    g.store().set("k1", 1);
+    g.store().set("k2", 2);
+    auto banner_shows = [&] {
+        std::set<int> seen;
+        for (double t = 0; t < 60; t += 1) seen.insert(ads().banner_promotion(t));
+        return seen;
+    };
+    EXPECT_EQ(banner_shows(), (std::set<int>{0, 1}));
+    std::vector<int> interstitials;
+    for (double t = 60; t < 60 + 4 * 180; t += 180) {
+        ASSERT_TRUE(ask_at(t));
+        interstitials.push_back(ads().promotion());
+    }
+    EXPECT_EQ(interstitials, (std::vector<int>{1, 0, 1, 0}));
+
+    g.store().set("k4", 1);  // made the one before it: offered from now on
+    EXPECT_EQ(banner_shows(), (std::set<int>{0, 1, 4}));
+    EXPECT_THROW(ads().set_promotions({"", "k1"}), std::invalid_argument);
 }
 
 }  // namespace

@@ -214,14 +214,16 @@ TEST(TapButtons, FireOnlyWhenEnabledAtReleaseAndReleasedOverTheirOwnCollider) {
         bool enabled_at_press, enabled_at_release;
         Vec2 release_at;
         bool fires;
+        bool refused;  // a tap on a disabled button, for the player's "not yet"
     };
     // The button is at the origin; "Other" overlaps nothing of it at (3, 0).
     const Case cases[] = {
-        {"enabled throughout", true, true, {0.2f, 0.2f}, true},
-        {"disabled before the release", true, false, {0, 0}, false},
-        {"enabled just in time", false, true, {0, 0}, true},
-        {"released off the button", true, true, {0, 2}, false},
-        {"released over another collider", true, true, {3, 0}, false},
+        {"enabled throughout", true, true, {0.2f, 0.2f}, true, false},
+        {"disabled before the release", true, false, {0, 0}, false, true},
+        {"enabled just in time", false, true, {0, 0}, true, false},
+        {"released off the button", true, true, {0, 2}, false, false},
+        {"released over another collider", true, true, {3, 0}, false, false},
+        {"disabled, released off it", false, false, {0, 2}, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,6 +233,7 @@ TEST(TapButtons, FireOnlyWhenEnabledAtReleaseAndReleasedOverTheirOwnCollider) {
         SceneObject& o = box(g, "Button", {0, 0});
         o.button = TapButton{"click", c.enabled_at_press, &target};
         box(g, "Other", {3, 0});
+        std::size_t lines = g.trace().size();
 
         g->input().press({0, 0});
         g.frame();
@@ -239,6 +242,11 @@ TEST(TapButtons, FireOnlyWhenEnabledAtReleaseAndReleasedOverTheirOwnCollider) {
         g.frame();
         EXPECT_EQ(clicker.clicks, c.fires ? 1 : 0);
         EXPECT_EQ(g.traced("\"ev\":\"tap\""), c.fires);
+        EXPECT_EQ(g->input().refusal().count, c.refused ? 1 : 0);
+        EXPECT_EQ(g->input().refusal().object, c.refused ? &o : nullptr);
+        if (!c.fires) {
+            EXPECT_EQ(g.trace().size(), lines) << "a tap that does nothing traces nothing";
+        }
     }
 }
 

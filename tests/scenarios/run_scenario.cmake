@@ -1,7 +1,8 @@
 # Runs one headless scenario of the game binary and checks how it ended: the exit code, and
-# optionally patterns that stderr and stdout (the trace) must contain.
+# optionally patterns that stderr and stdout (the trace) must contain, and one the trace must not.
 #   cmake -DGAME=... -DCONTENT=... -DSCENE=... -DSCENARIO=... -DFPS=... -DDATA_DIR=...
-#         -DEXPECT_CODE=0 [-DSTDERR_REGEX=...] [-DSTDOUT_REGEX=...] [-DSETTINGS=FILE] [-DSEED=N]
+#         -DEXPECT_CODE=0 [-DSTDERR_REGEX=...] [-DSTDOUT_REGEX=...] [-DSTDOUT_FAIL_REGEX=...]
+#         [-DSETTINGS=FILE] [-DSEED=N]
 #         [-DGOLDEN=FILE -DGOLDEN_TOOL=golden_trace] -P run_scenario.cmake
 # With GOLDEN the run has seed 1 and its trace is compared with the golden file; with the
 # environment variable MK_GOLDEN_UPDATE=1 the golden file is re-written from it instead.
@@ -45,6 +46,9 @@ if(DEFINED STDERR_REGEX AND NOT err MATCHES "${STDERR_REGEX}")
 endif()
 if(DEFINED STDOUT_REGEX AND NOT out MATCHES "${STDOUT_REGEX}")
   message(FATAL_ERROR "the trace does not match '${STDOUT_REGEX}'")
+endif()
+if(DEFINED STDOUT_FAIL_REGEX AND out MATCHES "${STDOUT_FAIL_REGEX}")
+  message(FATAL_ERROR "the trace matches '${STDOUT_FAIL_REGEX}' where it must not:\n${CMAKE_MATCH_0}")
 endif()
 if(DEFINED GOLDEN)
   set(trace "${DATA_DIR}/trace.jsonl")

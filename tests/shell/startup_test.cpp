@@ -39,10 +39,12 @@ TEST_F(Startup, FirstLaunchWaitsForConsentThenRunsTheBar) {
     EXPECT_TRUE(game.traced("\"kind\":\"initialise\""));
     EXPECT_EQ(game->scene_name(), "Splash");
     EXPECT_TRUE(game->get_behaviour<SplashManager>().policyPanel->active());
+    EXPECT_FALSE(game->find_any("Loading_Bar")->active()) << "nothing loads under the panel";
 
     double accepted = game->time();
     game.tap_message("Accept");
     EXPECT_EQ(game.store().get("accept"), 1);
+    EXPECT_TRUE(game->find_any("Loading_Bar")->active());
     ASSERT_TRUE(reach(game, "MainMenu", 7));
     EXPECT_NEAR(game->time() - accepted, 6.0, 3 * kFrame);
     // The title jingle survived into the splash and was stopped there.
@@ -55,6 +57,7 @@ TEST_F(Startup, LaterLaunchSkipsThePanel) {
     game->load_scene_now("Splash");
     game.frame();
     EXPECT_FALSE(game->get_behaviour<SplashManager>().policyPanel->active());
+    EXPECT_TRUE(game->find_any("Loading_Bar")->active());
     double start = game->time();
     ASSERT_TRUE(reach(game, "MainMenu", 7));
     EXPECT_NEAR(game->time() - start, 6.0, 2 * kFrame);

@@ -484,17 +484,16 @@ def spoon(held):
     ang = math.degrees(math.atan2(-(64 + 60), 88 + 95))  # towards the handle's end at local (0.95, 0.6)
     d = [lin("w", [(0, "#F8D7A8"), (1, "#D99A5B")], x2="100%", y2="100%"),
          rad("h", [(0, "#F9DDB4"), (1, "#D8955A")], cx="40%", cy="35%")]
-    b = []
-    if held:
-        b.append(f'<g transform="translate({hx} {hy}) rotate({f(ang)})">'
-                 f'<rect x="-34" y="-36" width="262" height="72" rx="36" fill="#FFFFFF" opacity="0.55"/></g>')
-    b.append(f'<g transform="translate({hx} {hy}) rotate({f(ang)})">'
-             f'<rect x="20" y="-8" width="196" height="16" rx="8" fill="url(#w)" {ol(4)}/>'
-             f'<circle cx="206" cy="0" r="4" fill="#FF8FB8"/>'
-             f'<ellipse cx="0" cy="0" rx="30" ry="22" fill="url(#h)" {ol(4)}/>'
-             f'<ellipse cx="-2" cy="1" rx="19" ry="13" fill="#E8B27C" opacity="0.7"/>'
-             f'<ellipse cx="-10" cy="-8" rx="8" ry="4" fill="#FFFFFF" opacity="0.7"/>'
-             f'<rect x="60" y="-4" width="120" height="4" rx="2" fill="#FFFFFF" opacity="0.5"/></g>')
+    # Held, the same spoon has a bright pink rim: picked up, without a veil over the kitchen.
+    rim = (f'stroke="#E8508E" stroke-width="6" stroke-linejoin="round" stroke-linecap="round"' if held
+           else ol(4))
+    b = [f'<g transform="translate({hx} {hy}) rotate({f(ang)})">'
+         f'<rect x="20" y="-8" width="196" height="16" rx="8" fill="url(#w)" {rim}/>'
+         f'<circle cx="206" cy="0" r="4" fill="#FF8FB8"/>'
+         f'<ellipse cx="0" cy="0" rx="30" ry="22" fill="url(#h)" {rim}/>'
+         f'<ellipse cx="-2" cy="1" rx="19" ry="13" fill="#E8B27C" opacity="0.7"/>'
+         f'<ellipse cx="-10" cy="-8" rx="8" ry="4" fill="#FFFFFF" opacity="0.7"/>'
+         f'<rect x="60" y="-4" width="120" height="4" rx="2" fill="#FFFFFF" opacity="0.5"/></g>']
     return svg(240, 180, d, b)
 
 

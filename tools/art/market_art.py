@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Draws the market's ingredient art: one picture per ingredient, written twice.
+"""Draws the market's art: one picture per ingredient, and one shelf tile per group.
 
-- content/sprites/Market/Items/<Ingredient>.svg: the bare ingredient (100 x 100), the thing
-  that drops into the cart.
-- content/sprites/Market/Cards/<Group>/<Ingredient>.svg: the shelf tile (140 x 140) in the
-  group's colour with the same picture on it, so a card shows what it sells.
+- content/sprites/Market/Items/<Ingredient>.svg: the bare ingredient (100 x 100). The items
+  stand on their cards and are the picture there: the one taken flies off to the cart, and a
+  card whose items are all taken is an empty tile.
+- content/sprites/Market/Cards/<Group>.svg: the empty shelf tile (140 x 140) in the group's
+  colour, with a label strip along its foot for the ingredient's name (a text label of the scene,
+  in the game's font).
 
 Run from the repository root: python3 tools/art/market_art.py
 Standard library only; the output is committed, so the game never runs this.
@@ -307,20 +309,13 @@ PICTURES = {
     "Brush": brush,
 }
 
-# Group -> (tile face, tile edge, shelf plank), then its cards: (picture, items on the card).
-# A card holding two items shows two of them.
+# Group -> (tile face, tile edge, label strip).
 GROUPS = {
-    "Blushon": (("#FFE6F0", "#F07AA8", "#F7B0CB"), [
-        ("Wax", 1), ("Glycerine", 1), ("Olive_Oil", 2), ("Coconut_Oil", 1),
-        ("Blush_Colors", 1), ("Pigment", 1), ("Spoon", 1)]),
-    "EyeShade": (("#F0E6FF", "#A77EE8", "#CDB4F5"), [
-        ("Powder", 1), ("EyeShade_Colors", 1), ("Jar", 1), ("Stick", 1), ("Base_Oil", 1)]),
-    "Lipstick": (("#FFE5E0", "#EE7468", "#F8B3AA"), [
-        ("Glycerine", 1), ("Olive_Oil", 1), ("Lipstick_Colors", 1), ("Butter", 1), ("Lipstick_Case", 1)]),
-    "Mascara": (("#DDF7EA", "#45BF8C", "#A5E3C6"), [
-        ("Coconut_Oil", 2), ("Butter", 1), ("Wax", 1), ("Water", 1), ("Charcoal", 1)]),
-    "NailPolish": (("#FFEBD8", "#F0954D", "#F9C79C"), [
-        ("Alcohol", 1), ("Base", 1), ("NailPolish_Colors", 1), ("Polish_Bottle", 1), ("Brush", 1)]),
+    "Blushon": ("#FFE6F0", "#F07AA8", "#F7B0CB"),
+    "EyeShade": ("#F0E6FF", "#A77EE8", "#CDB4F5"),
+    "Lipstick": ("#FFE5E0", "#EE7468", "#F8B3AA"),
+    "Mascara": ("#DDF7EA", "#45BF8C", "#A5E3C6"),
+    "NailPolish": ("#FFEBD8", "#F0954D", "#F9C79C"),
 }
 
 
@@ -336,19 +331,15 @@ def item_svg(picture):
     return svg(100, defs, body)
 
 
-def card_svg(picture, count, face, edge, plank):
-    defs, body = PICTURES[picture]("c")
+def card_svg(face, edge, strip):
+    # The item stands in the middle (its sprite, 0.8 of 100 units); the name goes on the strip.
     tile = (f'<rect x="5" y="7" width="130" height="130" rx="24" fill="{edge}" opacity="0.45"/>'
             f'<rect x="5" y="3" width="130" height="130" rx="24" fill="{face}" stroke="{edge}" stroke-width="5"/>'
-            f'<rect x="15" y="13" width="110" height="104" rx="16" fill="#FFFFFF" opacity="0.75"/>'
-            f'<rect x="12" y="104" width="116" height="14" rx="7" fill="{plank}" stroke="{edge}" stroke-width="3"/>'
+            f'<rect x="15" y="13" width="110" height="90" rx="16" fill="#FFFFFF" opacity="0.75"/>'
+            f'<ellipse cx="70" cy="95" rx="34" ry="6" fill="{edge}" opacity="0.18"/>'
+            f'<rect x="11" y="106" width="118" height="22" rx="11" fill="{strip}" stroke="{edge}" stroke-width="3"/>'
             f'<ellipse cx="36" cy="20" rx="16" ry="5" fill="#FFFFFF" opacity="0.8"/>')
-    if count == 1:
-        art = f'<g transform="translate(22 16) scale(0.96)">{body}</g>'
-    else:  # one bottle peeking out behind the other: there are two to take
-        art = (f'<g transform="translate(36 18) scale(0.84)" opacity="0.9">{body}</g>'
-               f'<g transform="translate(12 24) scale(0.84)">{body}</g>')
-    return svg(140, defs, tile + art)
+    return svg(140, "", tile)
 
 
 def write(path, text):
@@ -362,9 +353,8 @@ def main():
         sys.exit("run from the repository root (no content/ folder here)")
     for name in PICTURES:
         write(os.path.join(OUT, "Items", name + ".svg"), item_svg(name))
-    for group, ((face, edge, plank), cards) in GROUPS.items():
-        for picture, count in cards:
-            write(os.path.join(OUT, "Cards", group, picture + ".svg"), card_svg(picture, count, face, edge, plank))
+    for group, (face, edge, strip) in GROUPS.items():
+        write(os.path.join(OUT, "Cards", group + ".svg"), card_svg(face, edge, strip))
 
 
 if __name__ == "__main__":

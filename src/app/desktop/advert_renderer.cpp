@@ -23,7 +23,7 @@ void AdvertRenderer::draw(Engine& engine, const GameView& view) {
     auto* ads = dynamic_cast<HouseAds*>(&engine.ads());
     if (!ads) return;
     Canvas canvas(renderer_, view);
-    if (ads->banner_visible()) banner(canvas, engine.time());
+    if (ads->banner_visible()) banner(canvas, ads->banner_promotion(engine.time()));
     if (ads->interstitial_visible()) interstitial(canvas, ads->promotion());
 }
 
@@ -44,13 +44,12 @@ void AdvertRenderer::ad_mark(Canvas& canvas, float cx, float cy, float h) {
     text(canvas, "Ad", cx, cy, h * 0.8f, h * 1.4f, {60, 50, 40, 255});
 }
 
-void AdvertRenderer::banner(Canvas& canvas, double time) {
+void AdvertRenderer::banner(Canvas& canvas, int which) {
     const float top = -Camera::kHalfHeight + HouseAds::kBannerHeight, bottom = -Camera::kHalfHeight;
     const float left = -Camera::kHalfWidth, right = Camera::kHalfWidth;
     canvas.gradient(left, top, right, bottom, {255, 226, 244, 255}, {232, 200, 255, 255});
     canvas.rect(left, top, right, top - 0.04f, {214, 80, 170, 255});
-    // The banner takes turns with the five cosmetics, a few seconds each.
-    int which = static_cast<int>(std::fmod(time / 4.0, kCosmetics));
+    which = ((which % kCosmetics) + kCosmetics) % kCosmetics;
     float mid = (top + bottom) * 0.5f;
     canvas.circle(left + 0.55f, mid, 0.38f, kWhite);
     draw_cosmetic(canvas, which, left + 0.55f, mid, 0.3f);

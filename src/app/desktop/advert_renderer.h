@@ -1,6 +1,7 @@
 #pragma once
 // The house adverts, drawn by the player itself: a bottom banner strip and the full-screen
-// interstitial, both promoting the game's own cosmetics and both marked "Ad".
+// interstitial, both promoting the game's own cosmetics (those the child can make now, as
+// HouseAds says) and both marked "Ad".
 #include <SDL.h>
 
 #include <string>
@@ -25,7 +26,7 @@ class AdvertRenderer {
     static void draw_cosmetic(Canvas& canvas, int which, float cx, float cy, float size);
 
   private:
-    void banner(Canvas& canvas, double time);
+    void banner(Canvas& canvas, int which);  // promoting cosmetic `which`
     void interstitial(Canvas& canvas, int promotion);
     void ad_mark(Canvas& canvas, float cx, float cy, float h);
     // Centred text, shrunk to fit `max_w` world units.

@@ -23,6 +23,7 @@ DesktopDriver::DesktopDriver(Engine& engine, const DesktopSettings& settings)
       particles_(window_.renderer()),
       scene_(window_.renderer(), sprites_, text_, particles_),
       adverts_(window_.renderer(), text_),
+      gate_(window_.renderer(), text_),
       audio_(sdl_.audio()),
       pointer_({[this](float x, float y) { return window_.window_to_output(x, y); },
                 [this](float x, float y) { return window_.touch_to_output(x, y); },
@@ -35,6 +36,7 @@ DesktopDriver::DesktopDriver(Engine& engine, const DesktopSettings& settings)
                 std::cerr << "makeup_kitchen: cannot open " << url << ": " << SDL_GetError() << "\n";
         });
     }
+    scene_.set_feedback(&feedback_);
     SDL_ShowCursor(SDL_ENABLE);
     last_counter_ = SDL_GetPerformanceCounter();
 }
@@ -139,8 +141,10 @@ void DesktopDriver::draw() {
     GameView view = window_.view();
     if (view.empty()) return;
     window_.begin_frame();
+    feedback_.update(engine_);
     scene_.draw(engine_, view);
     adverts_.draw(engine_, view);
+    gate_.draw(engine_.gate(), view);  // in front of everything
     window_.end_frame();
 }
 

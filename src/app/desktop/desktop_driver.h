@@ -9,8 +9,10 @@
 
 #include "app/desktop/advert_renderer.h"
 #include "app/desktop/audio_mirror.h"
+#include "app/desktop/gate_renderer.h"
 #include "app/desktop/particle_renderer.h"
 #include "app/desktop/pointer_input.h"
+#include "app/desktop/press_feedback.h"
 #include "app/desktop/scene_renderer.h"
 #include "app/desktop/sdl_system.h"
 #include "app/desktop/sprite_cache.h"
@@ -57,8 +59,10 @@ class DesktopDriver : public FrameDriver {
     SpriteCache sprites_;
     TextRenderer text_;
     ParticleRenderer particles_;
+    PressFeedback feedback_;
     SceneRenderer scene_;
     AdvertRenderer adverts_;
+    GateRenderer gate_;
     AudioMirror audio_;
     PointerInput pointer_;
     bool quit_ = false;

@@ -55,7 +55,7 @@ void SceneRenderer::draw_item(const Item& item, const GameView& view) {
             bool is_sprite = item.part == Part::Sprite;
             Color color = is_sprite ? o.sprite->color : o.image->color;
             if (!(color.a > 0)) return;  // a faded-out sprite costs nothing
-            Affine m = o.world_matrix();
+            Affine m = feedback_ ? feedback_->apply(o, o.world_matrix()) : o.world_matrix();
             auto sprite = sprites_.get(is_sprite ? o.sprite->sprite : o.image->sprite, raster_scale(m));
             draw_quad(renderer_, view, m, sprite.world_w, sprite.world_h, sprite.texture, to_sdl_color(color),
                       is_sprite && o.sprite->flip_x);
@@ -64,7 +64,7 @@ void SceneRenderer::draw_item(const Item& item, const GameView& view) {
         case Part::Label: {
             const TextLabel& l = *o.label;
             if (!(l.color.a > 0)) return;
-            Affine m = o.world_matrix();
+            Affine m = feedback_ ? feedback_->apply(o, o.world_matrix()) : o.world_matrix();
             SDL_Color fill = to_sdl_color(l.color), outline = to_sdl_color(l.outline);
             auto text = text_.get(l.text, l.size, view.pixels_per_unit() * raster_scale(m), fill, outline);
             if (!text.texture) return;

@@ -7,6 +7,7 @@
 
 #include "app/desktop/game_view.h"
 #include "app/desktop/particle_renderer.h"
+#include "app/desktop/press_feedback.h"
 #include "app/desktop/sprite_cache.h"
 #include "app/desktop/text_renderer.h"
 #include "platform/engine.h"
@@ -20,6 +21,8 @@ class SceneRenderer {
         : renderer_(renderer), sprites_(sprites), text_(text), particles_(particles) {}
 
     void draw(const Engine& engine, const GameView& view);
+    // Objects under the finger drawn pressed or wiggling (null: as they are).
+    void set_feedback(const PressFeedback* feedback) { feedback_ = feedback; }
 
     enum class Part { Sprite, Image, Label, Particles };
     struct Item {
@@ -38,6 +41,7 @@ class SceneRenderer {
     SpriteCache& sprites_;
     TextRenderer& text_;
     ParticleRenderer& particles_;
+    const PressFeedback* feedback_ = nullptr;
 };
 
 }  // namespace mk

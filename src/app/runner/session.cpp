@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "game/cosmetics.h"
 #include "game/registry.h"
 
 namespace mk {
@@ -27,6 +28,8 @@ Session::Session(const Options& options, const std::filesystem::path& data_dir,
                                              [&](const std::string& w) { early_warnings.push_back(w); });
     register_game_behaviours(registry_);
     engine_ = std::make_unique<Engine>(EngineOptions{std::move(roots), options.seed}, registry_, *store_);
+    // The house adverts show only what the child can make now; the engine knows no cosmetics.
+    engine_->ads().set_promotions(unlock_keys());
 
     if (options.trace) {
         if (*options.trace == "-") {

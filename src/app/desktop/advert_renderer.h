@@ -3,10 +3,12 @@
 // interstitial, both promoting the game's own cosmetics and both marked "Ad".
 #include <SDL.h>
 
+#include <array>
 #include <string>
 
 #include "app/desktop/canvas.h"
 #include "app/desktop/game_view.h"
+#include "app/desktop/sdl_util.h"
 #include "app/desktop/text_renderer.h"
 #include "platform/engine.h"
 
@@ -25,7 +27,9 @@ class AdvertRenderer {
     static void draw_cosmetic(Canvas& canvas, int which, float cx, float cy, float size);
 
   private:
-    void banner(Canvas& canvas, double time);
+    // The banner takes turns with the five cosmetics, a few seconds each.
+    void cached_banner(const GameView& view, double time);
+    void banner(Canvas& canvas, int which);
     void interstitial(Canvas& canvas, int promotion);
     void ad_mark(Canvas& canvas, float cx, float cy, float h);
     // Centred text, shrunk to fit `max_w` world units.
@@ -34,6 +38,8 @@ class AdvertRenderer {
 
     SDL_Renderer* renderer_;
     TextRenderer& text_;
+    std::array<TexturePtr, kCosmetics> banners_;
+    int banner_view_w_ = 0, banner_view_h_ = 0;
 };
 
 }  // namespace mk

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/desktop/quad.h"
+#include "app/desktop/texture_upload.h"
 
 namespace mk {
 
@@ -42,9 +43,70 @@ std::vector<SceneRenderer::Item> SceneRenderer::draw_list(const Engine& engine) 
 }
 
 void SceneRenderer::draw(const Engine& engine, const GameView& view) {
+    bool swapped = engine.scene_loads() != scene_loads_;
+    scene_loads_ = engine.scene_loads();
+    // A new scene: the old one's textures go, except those of sprites the new one holds.
+    if (swapped) sprites_.keep_only(sprites_of(engine));
     sprites_.begin_frame(view.pixels_per_unit());
     text_.next_frame();
-    for (const Item& item : draw_list(engine)) draw_item(item, view);
+    particles_.next_frame();
+    auto items = draw_list(engine);
+    if (items.empty() || !covers(items.front(), view)) {
+        SDL_Rect r = view.rect();
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, &r);
+    }
+    for (const Item& item : items) draw_item(item, view);
+    if (swapped) {
+        text_.drop_unused();
+        particles_.drop_unused();
+    }
+}
+
+std::set<std::string, std::less<>> SceneRenderer::sprites_of(const Engine& engine) {
+    std::set<std::string, std::less<>> paths;
+    for (const auto& o : engine.objects()) {
+        if (o->sprite && !o->sprite->sprite.empty()) paths.insert(o->sprite->sprite);
+        if (o->image && !o->image->sprite.empty()) paths.insert(o->image->sprite);
+    }
+    return paths;
+}
+
+SceneRenderer::Exact SceneRenderer::exact_sprite(const std::string& path, const Affine& m, bool flip_x,
+                                                 const GameView& view) {
+    const SvgSprite& file = sprites_.svg(path);
+    auto box = screen_box(view, m, file.world_w(), file.world_h(), flip_x);
+    if (!box) return {};
+    // Not turned, and scaled alike on both axes: a texture of its own on-screen size.
+    int width = static_cast<int>(std::lround(box->w()));
+    float height = static_cast<float>(width) * file.world_h() / file.world_w();
+    if (width < 1 || std::fabs(height - box->h()) > 1.0f) return {};
+    return {sprites_.exact(path, width, box->flip_x, box->flip_y), *box};
+}
+
+bool SceneRenderer::covers(const Item& item, const GameView& view) {
+    if (item.part != Part::Sprite && item.part != Part::Image) return false;
+    const SceneObject& o = *item.object;
+    bool is_sprite = item.part == Part::Sprite;
+    if (to_sdl_color(is_sprite ? o.sprite->color : o.image->color).a != 255) return false;
+    auto e = exact_sprite(is_sprite ? o.sprite->sprite : o.image->sprite, o.world_matrix(),
+                          is_sprite && o.sprite->flip_x, view);
+    if (!e.sprite.texture || !e.sprite.opaque) return false;
+    SDL_Rect d = unscaled_rect(e.box, e.sprite.w, e.sprite.h), v = view.rect();
+    return d.x <= v.x && d.y <= v.y && d.x + d.w >= v.x + v.w && d.y + d.h >= v.y + v.h;
+}
+
+void SceneRenderer::draw_sprite(const std::string& path, const Affine& m, SDL_Color color, bool flip_x,
+                                const GameView& view) {
+    auto e = exact_sprite(path, m, flip_x, view);
+    if (e.sprite.texture) {
+        set_blend_for(e.sprite.texture, e.sprite.opaque, color);
+        draw_unscaled(renderer_, e.box, e.sprite.texture, e.sprite.w, e.sprite.h, color);
+        return;
+    }
+    auto sprite = sprites_.get(path, raster_scale(m));
+    set_blend_for(sprite.texture, sprite.opaque, color);
+    draw_quad(renderer_, view, m, sprite.world_w, sprite.world_h, sprite.texture, color, flip_x);
 }
 
 void SceneRenderer::draw_item(const Item& item, const GameView& view) {
@@ -55,10 +117,8 @@ void SceneRenderer::draw_item(const Item& item, const GameView& view) {
             bool is_sprite = item.part == Part::Sprite;
             Color color = is_sprite ? o.sprite->color : o.image->color;
             if (!(color.a > 0)) return;  // a faded-out sprite costs nothing
-            Affine m = o.world_matrix();
-            auto sprite = sprites_.get(is_sprite ? o.sprite->sprite : o.image->sprite, raster_scale(m));
-            draw_quad(renderer_, view, m, sprite.world_w, sprite.world_h, sprite.texture, to_sdl_color(color),
-                      is_sprite && o.sprite->flip_x);
+            draw_sprite(is_sprite ? o.sprite->sprite : o.image->sprite, o.world_matrix(), to_sdl_color(color),
+                        is_sprite && o.sprite->flip_x, view);
             break;
         }
         case Part::Label: {

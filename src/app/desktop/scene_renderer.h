@@ -3,10 +3,14 @@
 // particles, sorted by sorting order and then load order.
 #include <SDL.h>
 
+#include <cstdint>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "app/desktop/game_view.h"
 #include "app/desktop/particle_renderer.h"
+#include "app/desktop/quad.h"
 #include "app/desktop/sprite_cache.h"
 #include "app/desktop/text_renderer.h"
 #include "platform/engine.h"
@@ -33,11 +37,24 @@ class SceneRenderer {
 
   private:
     void draw_item(const Item& item, const GameView& view);
+    struct Exact {
+        SpriteCache::Exact sprite;
+        ScreenBox box{};
+    };
+    // The sprite at its own on-screen pixel size, when it is at rest and not turned.
+    Exact exact_sprite(const std::string& path, const Affine& m, bool flip_x, const GameView& view);
+    // The item is an opaque picture that covers the whole view: nothing behind it needs clearing.
+    bool covers(const Item& item, const GameView& view);
+    void draw_sprite(const std::string& path, const Affine& m, SDL_Color color, bool flip_x,
+                     const GameView& view);
+    // Every sprite the scene's objects carry, shown or not.
+    static std::set<std::string, std::less<>> sprites_of(const Engine& engine);
 
     SDL_Renderer* renderer_;
     SpriteCache& sprites_;
     TextRenderer& text_;
     ParticleRenderer& particles_;
+    std::uint64_t scene_loads_ = 0;
 };
 
 }  // namespace mk

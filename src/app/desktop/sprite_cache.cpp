@@ -1,13 +1,15 @@
 #include "app/desktop/sprite_cache.h"
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "app/desktop/texture_upload.h"
 #include "platform/behaviour.h"
 
 namespace mk {
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, Resources& resources)
-    : renderer_(renderer), resources_(resources) {
+    : renderer_(renderer), resources_(resources), format_(texture_format(renderer)) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0 &&
         info.max_texture_height > 0)
@@ -16,10 +18,26 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, Resources& resources)
 
 void SpriteCache::begin_frame(float pixels_per_unit) {
     if (pixels_per_unit != ppu_) {
-        textures_.clear();
+        buckets_.clear();
+        exact_.clear();
+        asked_.clear();
+        seen_.clear();
         ppu_ = pixels_per_unit;
     }
-    textures_.next_frame();
+    ++frame_;
+    buckets_.next_frame();
+    exact_.next_frame();
+    if (frame_ % 128 == 0) std::erase_if(asked_, [&](const auto& a) { return a.second + 2 < frame_; });
+}
+
+void SpriteCache::keep_only(const std::set<std::string, std::less<>>& paths) {
+    auto gone = [&](const auto& key) { return !paths.contains(std::get<0>(key)); };
+    buckets_.erase_if(gone);
+    exact_.erase_if(gone);
+    std::erase_if(asked_, [&](const auto& a) { return gone(a.first); });
+    // Every sprite of the new scene is drawn at its own size from its first frame.
+    seen_.clear();
+    std::erase_if(files_, [&](const auto& f) { return !paths.contains(f.first); });
 }
 
 const SvgSprite& SpriteCache::svg(const std::string& path) {
@@ -33,18 +51,39 @@ const SvgSprite& SpriteCache::svg(const std::string& path) {
 
 SpriteCache::Sprite SpriteCache::get(const std::string& path, float scale) {
     const SvgSprite& file = svg(path);
+    seen_.insert(path);
     int bucket = scale_bucket(scale);
     auto key = std::make_tuple(path, bucket);
-    TexturePtr* texture = textures_.find(key);
-    if (!texture) {
+    Entry* entry = buckets_.find(key);
+    if (!entry) {
         SurfacePtr surface = file.rasterise(ppu_ * bucket_scale(bucket), max_side_);
-        TexturePtr t(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-        if (!t) throw_sdl("cannot make a texture for sprite '" + path + "'");
-        SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
-        texture = &textures_.insert(key, std::move(t));
+        Upload u = upload(renderer_, surface.get(), format_, ("sprite '" + path + "'").c_str());
+        entry = &buckets_.insert(key, Entry{std::move(u.texture), u.w, u.h, u.opaque});
     }
-    return {texture->get(), file.world_w(), file.world_h()};
+    return {entry->texture.get(), file.world_w(), file.world_h(), entry->opaque};
+}
+
+SpriteCache::Exact SpriteCache::exact(const std::string& path, int width, bool flip_x, bool flip_y) {
+    ExactKey key{path, width, flip_x, flip_y};
+    if (Entry* e = exact_.find(key)) return {e->texture.get(), e->w, e->h, e->opaque};
+    const SvgSprite& file = svg(path);
+    bool first_sight = seen_.insert(path).second;
+    auto [it, fresh] = asked_.try_emplace(key, frame_);
+    bool at_rest = !fresh && it->second + 1 == frame_;
+    it->second = frame_;
+    if (!first_sight && !at_rest) return {};
+    asked_.erase(it);
+    // Pixels per unit that make the viewBox exactly `width` pixels wide.
+    float ppu = static_cast<float>(width) / file.world_w();
+    SurfacePtr surface = file.rasterise(ppu, max_side_);
+    if (std::abs(surface->w - width) > 1) {
+        // Larger than the renderer takes: this size is drawn from a bucket, stretched.
+        exact_.insert(key, Entry{});
+        return {};
+    }
+    Upload u = upload(renderer_, surface.get(), format_, ("sprite '" + path + "'").c_str(), flip_x, flip_y);
+    Entry& e = exact_.insert(key, Entry{std::move(u.texture), u.w, u.h, u.opaque});
+    return {e.texture.get(), e.w, e.h, e.opaque};
 }
 
 }  // namespace mk

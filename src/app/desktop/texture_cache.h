@@ -40,6 +40,14 @@ class TextureCache {
         std::erase_if(entries_, [&](const auto& e) { return frame_ - e.second.used > kKeepFrames; });
     }
     void clear() { entries_.clear(); }
+    // Textures not used since the last next_frame() go.
+    void drop_unused() {
+        std::erase_if(entries_, [&](const auto& e) { return e.second.used != frame_; });
+    }
+    template <class Pred>
+    void erase_if(Pred gone) {
+        std::erase_if(entries_, [&](const auto& e) { return gone(e.first); });
+    }
     std::size_t size() const { return entries_.size(); }
 
   private:

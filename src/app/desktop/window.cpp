@@ -75,8 +75,17 @@ void Window::begin_frame() {
     SDL_Renderer* r = renderer();
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    SDL_Rect clip = view().rect();
+    // Only the bars: the scene clears the view itself unless its backdrop covers it (clearing
+    // a full-screen target costs as much as copying a backdrop in software).
+    SDL_Point out = output_size();
+    GameView v = view();
+    const SDL_Rect bars[4] = {{0, 0, out.x, v.y},
+                              {0, v.y + v.h, out.x, out.y - v.y - v.h},
+                              {0, v.y, v.x, v.h},
+                              {v.x + v.w, v.y, out.x - v.x - v.w, v.h}};
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(r, &bar);
+    SDL_Rect clip = v.rect();
     SDL_RenderSetClipRect(r, &clip);
 }
 

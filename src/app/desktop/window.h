@@ -37,7 +37,7 @@ class Window {
     SDL_FPoint touch_to_output(float nx, float ny) const;
 
     void toggle_fullscreen();
-    // Black bars, then the game view cleared to black and clipped, ready for the scene.
+    // Black bars, and the game view clipped, ready for the scene (which clears it).
     void begin_frame();
     void end_frame() { SDL_RenderSetClipRect(renderer(), nullptr); }
     void present();

@@ -131,8 +131,7 @@ void DesktopDriver::frame() {
     }
     draw();
     window_.present();
-    // Without vsync a frame would spin the CPU for nothing; a short sleep keeps it near 250 fps.
-    if (!window_.offscreen() && !window_.vsync()) SDL_Delay(4);
+    window_.wait_for_next_frame();
 }
 
 void DesktopDriver::draw() {

@@ -41,6 +41,8 @@ class Window {
     void begin_frame();
     void end_frame() { SDL_RenderSetClipRect(renderer(), nullptr); }
     void present();
+    // After a present without vsync, sleeps out the rest of the display's frame time.
+    void wait_for_next_frame();
 
     // The pixels of a rectangle of the output as an RGB surface (call before present).
     SurfacePtr read_pixels(const SDL_Rect& rect) const;
@@ -50,6 +52,9 @@ class Window {
     SurfacePtr target_;  // offscreen only
     RendererPtr renderer_;
     bool vsync_ = false;
+    double display_hz();
+    int hz_ = 0, frames_since_hz_ = 0;
+    Uint64 next_frame_ = 0;
 };
 
 }  // namespace mk

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -232,6 +233,41 @@ TEST(RenderFixture, ASpriteWhoseSizeChangesIsDrawnAndThenSharpOnceAtRest) {
     }
     p.run(0.1);  // at rest
     EXPECT_LE(mixed_pixels_across(p.picture().get(), kView, 1.5f, 3.2f), 1);
+}
+
+TEST(RenderRasterCache, ASecondLaunchDrawsTheSamePicturesFromTheDisk) {
+    TempDir cache("rasters");
+    DesktopSettings settings = offscreen();
+    settings.raster_cache = cache.path;
+    SurfacePtr first, second;
+    {
+        Player p("render_test", settings);
+        p.run(0.5);
+        first = p.picture();
+    }
+    ASSERT_FALSE(fs::is_empty(cache.path)) << "the first launch keeps its rasters";
+    {
+        Player p("render_test", settings);
+        p.run(0.5);
+        second = p.picture();
+    }
+    ASSERT_EQ(first->h, second->h);
+    for (int y = 0; y < first->h; ++y)
+        ASSERT_EQ(0, std::memcmp(static_cast<Uint8*>(first->pixels) + y * first->pitch,
+                                 static_cast<Uint8*>(second->pixels) + y * second->pitch,
+                                 static_cast<std::size_t>(first->w) * 3))
+            << "row " << y;
+
+    // A cut or scribbled file is not used: the sprite is rasterised again.
+    for (const auto& entry : fs::directory_iterator(cache.path)) {
+        auto size = fs::file_size(entry.path());
+        fs::resize_file(entry.path(), size / 2);
+    }
+    Player p("render_test", settings);
+    p.run(0.5);
+    SurfacePtr third = p.picture();
+    EXPECT_PRED3(near, world_at(third.get(), 1.25f, 3.2f), kRed, 10);
+    EXPECT_PRED3(near, world_at(third.get(), 1.75f, 3.2f), kBlue, 10);
 }
 
 #ifdef __linux__

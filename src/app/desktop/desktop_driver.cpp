@@ -18,7 +18,7 @@ DesktopDriver::DesktopDriver(Engine& engine, const DesktopSettings& settings)
       settings_(settings),
       sdl_(settings.window.offscreen),
       window_(settings.window),
-      sprites_(window_.renderer(), engine.resources()),
+      sprites_(window_.renderer(), engine.resources(), RasterCache(settings.raster_cache)),
       text_(window_.renderer(), sdl_.fonts(), settings.font_file),
       particles_(window_.renderer()),
       scene_(window_.renderer(), sprites_, text_, particles_),
@@ -175,6 +175,7 @@ std::unique_ptr<FrameDriver> make_desktop_driver(Session& session, const Options
     settings.window.offscreen = options.offscreen;
     settings.fps = options.fps;
     settings.open_urls = !options.offscreen;
+    settings.raster_cache = RasterCache::user_dir();
     return std::make_unique<DesktopDriver>(session.engine(), settings);
 }
 

@@ -1,6 +1,7 @@
 #include "app/desktop/sprite_cache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "app/desktop/texture_upload.h"
@@ -8,8 +9,8 @@
 
 namespace mk {
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, Resources& resources)
-    : renderer_(renderer), resources_(resources), format_(texture_format(renderer)) {
+SpriteCache::SpriteCache(SDL_Renderer* renderer, Resources& resources, RasterCache disk)
+    : renderer_(renderer), resources_(resources), format_(texture_format(renderer)), disk_(std::move(disk)) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0 &&
         info.max_texture_height > 0)
@@ -40,6 +41,18 @@ void SpriteCache::keep_only(const std::set<std::string, std::less<>>& paths) {
     std::erase_if(files_, [&](const auto& f) { return !paths.contains(f.first); });
 }
 
+SurfacePtr SpriteCache::raster(const SvgSprite& file, float pixels_per_unit) {
+    if (!disk_.enabled()) return file.rasterise(pixels_per_unit, max_side_);
+    std::uint64_t key = RasterCache::hash(file.text()) ^ static_cast<std::uint64_t>(max_side_) << 48;
+    int width = static_cast<int>(std::lround(file.world_w() * pixels_per_unit));
+    if (SurfacePtr kept = disk_.load(key, width, format_)) return kept;
+    SurfacePtr made = file.rasterise(pixels_per_unit, max_side_);
+    SurfacePtr converted(SDL_ConvertSurfaceFormat(made.get(), format_, 0));
+    if (!converted) return made;
+    disk_.save(key, width, *converted);
+    return converted;
+}
+
 const SvgSprite& SpriteCache::svg(const std::string& path) {
     if (auto it = files_.find(path); it != files_.end()) return *it->second;
     auto file = resources_.sprite_file(path);
@@ -56,7 +69,7 @@ SpriteCache::Sprite SpriteCache::get(const std::string& path, float scale) {
     auto key = std::make_tuple(path, bucket);
     Entry* entry = buckets_.find(key);
     if (!entry) {
-        SurfacePtr surface = file.rasterise(ppu_ * bucket_scale(bucket), max_side_);
+        SurfacePtr surface = raster(file, ppu_ * bucket_scale(bucket));
         Upload u = upload(renderer_, surface.get(), format_, ("sprite '" + path + "'").c_str());
         entry = &buckets_.insert(key, Entry{std::move(u.texture), u.w, u.h, u.opaque});
     }
@@ -75,7 +88,7 @@ SpriteCache::Exact SpriteCache::exact(const std::string& path, int width, bool f
     asked_.erase(it);
     // Pixels per unit that make the viewBox exactly `width` pixels wide.
     float ppu = static_cast<float>(width) / file.world_w();
-    SurfacePtr surface = file.rasterise(ppu, max_side_);
+    SurfacePtr surface = raster(file, ppu);
     if (std::abs(surface->w - width) > 1) {
         // Larger than the renderer takes: this size is drawn from a bucket, stretched.
         exact_.insert(key, Entry{});

@@ -13,6 +13,7 @@
 #include <string>
 #include <tuple>
 
+#include "app/desktop/raster_cache.h"
 #include "app/desktop/svg_sprite.h"
 #include "app/desktop/texture_cache.h"
 #include "platform/resources.h"
@@ -21,7 +22,7 @@ namespace mk {
 
 class SpriteCache {
   public:
-    SpriteCache(SDL_Renderer* renderer, Resources& resources);
+    SpriteCache(SDL_Renderer* renderer, Resources& resources, RasterCache disk = RasterCache());
 
     struct Sprite {
         SDL_Texture* texture;
@@ -50,9 +51,13 @@ class SpriteCache {
     std::size_t textures() const { return buckets_.size() + exact_.size(); }
 
   private:
+    // The raster in the texture format: from the disk cache, else rasterised (and saved there).
+    SurfacePtr raster(const SvgSprite& file, float pixels_per_unit);
+
     SDL_Renderer* renderer_;
     Resources& resources_;
     Uint32 format_;
+    RasterCache disk_;
     int max_side_ = 4096;
     float ppu_ = 0;
     std::uint64_t frame_ = 0;

@@ -46,14 +46,20 @@ bool all_opaque(const SDL_Surface* s) {
 
 Upload upload(SDL_Renderer* renderer, SDL_Surface* surface, Uint32 format, const char* what, bool flip_x,
               bool flip_y) {
-    SurfacePtr converted(SDL_ConvertSurfaceFormat(surface, format, 0));
-    if (!converted) throw_sdl(std::string("cannot convert the picture of ") + what);
-    if (flip_x || flip_y) mirror(converted.get(), flip_x, flip_y);
+    SurfacePtr converted;
+    SDL_Surface* pixels = surface;
+    // A raster already in the format (from the disk cache) goes as it is, unless mirrored.
+    if (surface->format->format != format || flip_x || flip_y) {
+        converted.reset(SDL_ConvertSurfaceFormat(surface, format, 0));
+        if (!converted) throw_sdl(std::string("cannot convert the picture of ") + what);
+        if (flip_x || flip_y) mirror(converted.get(), flip_x, flip_y);
+        pixels = converted.get();
+    }
     Upload u;
-    u.w = converted->w;
-    u.h = converted->h;
-    u.opaque = all_opaque(converted.get());
-    u.texture.reset(SDL_CreateTextureFromSurface(renderer, converted.get()));
+    u.w = pixels->w;
+    u.h = pixels->h;
+    u.opaque = all_opaque(pixels);
+    u.texture.reset(SDL_CreateTextureFromSurface(renderer, pixels));
     if (!u.texture) throw_sdl(std::string("cannot make a texture for ") + what);
     SDL_SetTextureBlendMode(u.texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(u.texture.get(), SDL_ScaleModeLinear);

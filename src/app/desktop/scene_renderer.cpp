@@ -51,6 +51,8 @@ void SceneRenderer::draw(const Engine& engine, const GameView& view) {
     text_.next_frame();
     particles_.next_frame();
     auto items = draw_list(engine);
+    // A scene's first frame makes most of its textures: all at once, on several threads.
+    if (swapped) prepare(items, view);
     if (items.empty() || !covers(items.front(), view)) {
         SDL_Rect r = view.rect();
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -72,16 +74,37 @@ std::set<std::string, std::less<>> SceneRenderer::sprites_of(const Engine& engin
     return paths;
 }
 
-SceneRenderer::Exact SceneRenderer::exact_sprite(const std::string& path, const Affine& m, bool flip_x,
-                                                 const GameView& view) {
+void SceneRenderer::prepare(const std::vector<Item>& items, const GameView& view) {
+    std::vector<SpriteCache::Request> requests;
+    for (const Item& item : items) {
+        if (item.part != Part::Sprite && item.part != Part::Image) continue;
+        const SceneObject& o = *item.object;
+        bool is_sprite = item.part == Part::Sprite;
+        if (!((is_sprite ? o.sprite->color : o.image->color).a > 0)) continue;
+        const std::string& path = is_sprite ? o.sprite->sprite : o.image->sprite;
+        if (auto size = exact_size(path, o.world_matrix(), is_sprite && o.sprite->flip_x, view))
+            requests.push_back({path, size->width, size->box.flip_x, size->box.flip_y});
+    }
+    sprites_.prepare(requests);
+}
+
+std::optional<SceneRenderer::ExactSize> SceneRenderer::exact_size(const std::string& path, const Affine& m,
+                                                                  bool flip_x, const GameView& view) {
     const SvgSprite& file = sprites_.svg(path);
     auto box = screen_box(view, m, file.world_w(), file.world_h(), flip_x);
-    if (!box) return {};
+    if (!box) return std::nullopt;
     // Not turned, and scaled alike on both axes: a texture of its own on-screen size.
     int width = static_cast<int>(std::lround(box->w()));
     float height = static_cast<float>(width) * file.world_h() / file.world_w();
-    if (width < 1 || std::fabs(height - box->h()) > 1.0f) return {};
-    return {sprites_.exact(path, width, box->flip_x, box->flip_y), *box};
+    if (width < 1 || std::fabs(height - box->h()) > 1.0f) return std::nullopt;
+    return ExactSize{width, *box};
+}
+
+SceneRenderer::Exact SceneRenderer::exact_sprite(const std::string& path, const Affine& m, bool flip_x,
+                                                 const GameView& view) {
+    auto size = exact_size(path, m, flip_x, view);
+    if (!size) return {};
+    return {sprites_.exact(path, size->width, size->box.flip_x, size->box.flip_y), size->box};
 }
 
 bool SceneRenderer::covers(const Item& item, const GameView& view) {

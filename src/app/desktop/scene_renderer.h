@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,6 +42,13 @@ class SceneRenderer {
         SpriteCache::Exact sprite;
         ScreenBox box{};
     };
+    struct ExactSize {
+        int width;
+        ScreenBox box;
+    };
+    std::optional<ExactSize> exact_size(const std::string& path, const Affine& m, bool flip_x,
+                                        const GameView& view);
+    void prepare(const std::vector<Item>& items, const GameView& view);
     // The sprite at its own on-screen pixel size, when it is at rest and not turned.
     Exact exact_sprite(const std::string& path, const Affine& m, bool flip_x, const GameView& view);
     // The item is an opaque picture that covers the whole view: nothing behind it needs clearing.

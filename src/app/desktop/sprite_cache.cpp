@@ -1,8 +1,12 @@
 #include "app/desktop/sprite_cache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
+#include <system_error>
+#include <thread>
 
 #include "app/desktop/texture_upload.h"
 #include "platform/behaviour.h"
@@ -41,7 +45,7 @@ void SpriteCache::keep_only(const std::set<std::string, std::less<>>& paths) {
     std::erase_if(files_, [&](const auto& f) { return !paths.contains(f.first); });
 }
 
-SurfacePtr SpriteCache::raster(const SvgSprite& file, float pixels_per_unit) {
+SurfacePtr SpriteCache::raster(const SvgSprite& file, float pixels_per_unit) const {
     if (!disk_.enabled()) return file.rasterise(pixels_per_unit, max_side_);
     std::uint64_t key = RasterCache::hash(file.text()) ^ static_cast<std::uint64_t>(max_side_) << 48;
     int width = static_cast<int>(std::lround(file.world_w() * pixels_per_unit));
@@ -51,6 +55,58 @@ SurfacePtr SpriteCache::raster(const SvgSprite& file, float pixels_per_unit) {
     if (!converted) return made;
     disk_.save(key, width, *converted);
     return converted;
+}
+
+void SpriteCache::prepare(const std::vector<Request>& requests) {
+    struct Job {
+        ExactKey key;
+        const SvgSprite* file;
+        SurfacePtr surface;
+        std::exception_ptr error;
+    };
+    std::vector<Job> jobs;
+    std::set<ExactKey> wanted;
+    for (const Request& r : requests) {
+        ExactKey key{r.path, r.width, r.flip_x, r.flip_y};
+        if (r.width < 1 || exact_.find(key) || !wanted.insert(key).second) continue;
+        jobs.push_back({key, &svg(r.path), nullptr, nullptr});
+    }
+    if (jobs.empty()) return;
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < jobs.size();) {
+            Job& j = jobs[i];
+            try {
+                j.surface = raster(*j.file, static_cast<float>(std::get<1>(j.key)) / j.file->world_w());
+            } catch (...) {
+                j.error = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> helpers;
+    unsigned want = std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 4u);
+    for (unsigned t = 1; t < want && t < jobs.size(); ++t) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // no threads here (a web build without them): this thread does it all
+        }
+    }
+    work();
+    for (auto& h : helpers) h.join();
+    for (Job& j : jobs) {
+        if (j.error) std::rethrow_exception(j.error);
+        const auto& [path, width, flip_x, flip_y] = j.key;
+        seen_.insert(path);
+        asked_.erase(j.key);
+        if (std::abs(j.surface->w - width) > 1) {
+            exact_.insert(j.key, Entry{});
+            continue;
+        }
+        Upload u =
+            upload(renderer_, j.surface.get(), format_, ("sprite '" + path + "'").c_str(), flip_x, flip_y);
+        exact_.insert(j.key, Entry{std::move(u.texture), u.w, u.h, u.opaque});
+    }
 }
 
 const SvgSprite& SpriteCache::svg(const std::string& path) {

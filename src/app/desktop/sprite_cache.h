@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "app/desktop/raster_cache.h"
 #include "app/desktop/svg_sprite.h"
@@ -41,6 +42,15 @@ class SpriteCache {
     // the first time a sprite is seen, and otherwise once the same size was asked for in the frame before.
     Exact exact(const std::string& path, int width, bool flip_x, bool flip_y);
 
+    // Makes these exact sizes at once, rasterising on several threads (a scene's first frame
+    // asks for dozens). Sizes already made are skipped.
+    struct Request {
+        std::string path;
+        int width;
+        bool flip_x, flip_y;
+    };
+    void prepare(const std::vector<Request>& requests);
+
     // The SVG file of a sprite; throws a ContentError naming a missing or broken one.
     const SvgSprite& svg(const std::string& path);
 
@@ -52,7 +62,7 @@ class SpriteCache {
 
   private:
     // The raster in the texture format: from the disk cache, else rasterised (and saved there).
-    SurfacePtr raster(const SvgSprite& file, float pixels_per_unit);
+    SurfacePtr raster(const SvgSprite& file, float pixels_per_unit) const;
 
     SDL_Renderer* renderer_;
     Resources& resources_;
@@ -67,9 +77,11 @@ class SpriteCache {
         bool opaque = false;
     };
     std::map<std::string, std::unique_ptr<SvgSprite>, std::less<>> files_;
-    TextureCache<std::tuple<std::string, int>, Entry> buckets_;
+    // A bucket serves a sprite while its size changes: once at rest it has a texture of its own
+    // size, and the bucket soon goes.
+    TextureCache<std::tuple<std::string, int>, Entry> buckets_{90};
     using ExactKey = std::tuple<std::string, int, bool, bool>;  // path, width, mirrored x, y
-    TextureCache<ExactKey, Entry> exact_;
+    TextureCache<ExactKey, Entry> exact_{300};
     std::map<ExactKey, std::uint64_t> asked_;  // the frame a size not yet made was last asked for
     std::set<std::string, std::less<>> seen_;  // sprites drawn at least once at this resolution
 };

@@ -176,6 +176,8 @@ std::unique_ptr<FrameDriver> make_desktop_driver(Session& session, const Options
     settings.fps = options.fps;
     settings.open_urls = !options.offscreen;
     settings.raster_cache = RasterCache::user_dir();
+    if (!settings.raster_cache.empty())
+        settings.window.renderer_note = settings.raster_cache.parent_path() / "software_gl";
     return std::make_unique<DesktopDriver>(session.engine(), settings);
 }
 

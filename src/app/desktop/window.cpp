@@ -1,8 +1,10 @@
 #include "app/desktop/window.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <string_view>
 
 namespace mk {
@@ -37,6 +39,22 @@ bool software_gl(SDL_Renderer* renderer) {
     return false;
 }
 
+// The note is trusted for a week; then the GL is tried again (a driver may have come).
+bool software_gl_noted(const std::filesystem::path& note) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (note.empty() || !fs::exists(note, ec)) return false;
+    auto age = fs::file_time_type::clock::now() - fs::last_write_time(note, ec);
+    return !ec && age < std::chrono::hours(24 * 7);
+}
+
+void note_software_gl(const std::filesystem::path& note) {
+    if (note.empty()) return;
+    std::error_code ec;
+    std::filesystem::create_directories(note.parent_path(), ec);
+    std::ofstream(note) << "software GL: the software renderer\n";
+}
+
 }  // namespace
 
 Window::Window(const WindowSettings& settings) {
@@ -53,10 +71,13 @@ Window::Window(const WindowSettings& settings) {
                                    size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) throw_sdl("cannot open the window");
     SDL_SetWindowMinimumSize(window_.get(), 90, 160);
-    renderer_.reset(
-        SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (renderer_ && software_gl(renderer_.get())) {
+    bool noted = software_gl_noted(settings.renderer_note);
+    if (!noted)
+        renderer_.reset(
+            SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (noted || (renderer_ && software_gl(renderer_.get()))) {
         renderer_.reset();
+        if (!noted) note_software_gl(settings.renderer_note);
         // The software renderer's window surface straight to the display, not through that GL.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }

@@ -3,6 +3,7 @@
 // screenshots without a display) a software renderer on an offscreen surface.
 #include <SDL.h>
 
+#include <filesystem>
 #include <string>
 
 #include "app/desktop/game_view.h"
@@ -14,6 +15,9 @@ struct WindowSettings {
     bool offscreen = false;
     int offscreen_w = 1080, offscreen_h = 1920;
     int default_w = 540, default_h = 960;
+    // Where a launch notes that the GL draws on the CPU, so later ones skip trying it (opening
+    // a GL context costs about 100 ms); empty: always try it.
+    std::filesystem::path renderer_note;
 };
 
 class Window {

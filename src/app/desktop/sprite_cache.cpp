@@ -78,6 +78,7 @@ void SpriteCache::prepare(const std::vector<Request>& requests) {
             Job& j = jobs[i];
             try {
                 j.surface = raster(*j.file, static_cast<float>(std::get<1>(j.key)) / j.file->world_w());
+                backdrop(j.surface);
             } catch (...) {
                 j.error = std::current_exception();
             }
@@ -107,6 +108,18 @@ void SpriteCache::prepare(const std::vector<Request>& requests) {
             upload(renderer_, j.surface.get(), format_, ("sprite '" + path + "'").c_str(), flip_x, flip_y);
         exact_.insert(j.key, Entry{std::move(u.texture), u.w, u.h, u.opaque});
     }
+}
+
+void SpriteCache::backdrop(SurfacePtr& surface) const {
+    // Only a raster as large as the whole view: a backdrop, drawn first, over the black clear.
+    if (static_cast<float>(surface->w) < ppu_ * 5.625f || static_cast<float>(surface->h) < ppu_ * 10.0f)
+        return;
+    if (surface->format->format != format_) {
+        SurfacePtr converted(SDL_ConvertSurfaceFormat(surface.get(), format_, 0));
+        if (!converted) return;
+        surface = std::move(converted);
+    }
+    flatten_seams(surface.get());
 }
 
 const SvgSprite& SpriteCache::svg(const std::string& path) {
@@ -150,6 +163,7 @@ SpriteCache::Exact SpriteCache::exact(const std::string& path, int width, bool f
         exact_.insert(key, Entry{});
         return {};
     }
+    backdrop(surface);
     Upload u = upload(renderer_, surface.get(), format_, ("sprite '" + path + "'").c_str(), flip_x, flip_y);
     Entry& e = exact_.insert(key, Entry{std::move(u.texture), u.w, u.h, u.opaque});
     return {e.texture.get(), e.w, e.h, e.opaque};

@@ -63,6 +63,8 @@ class SpriteCache {
   private:
     // The raster in the texture format: from the disk cache, else rasterised (and saved there).
     SurfacePtr raster(const SvgSprite& file, float pixels_per_unit) const;
+    // A raster as large as the view with a few seams is made a fully opaque backdrop.
+    void backdrop(SurfacePtr& surface) const;
 
     SDL_Renderer* renderer_;
     Resources& resources_;

@@ -66,6 +66,34 @@ Upload upload(SDL_Renderer* renderer, SDL_Surface* surface, Uint32 format, const
     return u;
 }
 
+bool flatten_seams(SDL_Surface* s) {
+    if (s->format->BytesPerPixel != 4 || !s->format->Amask) return false;
+    const SDL_PixelFormat* f = s->format;
+    auto* base = static_cast<Uint8*>(s->pixels);
+    long partial = 0;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(base + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            Uint32 a = (row[x] & f->Amask) >> f->Ashift;
+            if (a == 255) continue;
+            if (a < 128) return false;
+            ++partial;
+        }
+    }
+    if (partial * 200 > static_cast<long>(s->w) * s->h) return false;  // more than half a percent
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(base + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(row[x], f, &r, &g, &b, &a);
+            if (a == 255) continue;
+            auto over_black = [a](Uint8 c) { return static_cast<Uint8>((c * a + 127) / 255); };
+            row[x] = SDL_MapRGBA(f, over_black(r), over_black(g), over_black(b), 255);
+        }
+    }
+    return true;
+}
+
 void set_blend_for(SDL_Texture* texture, bool opaque, SDL_Color color) {
     SDL_SetTextureBlendMode(texture, opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }

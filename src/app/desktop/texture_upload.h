@@ -22,6 +22,12 @@ struct Upload {
 Upload upload(SDL_Renderer* renderer, SDL_Surface* surface, Uint32 format, const char* what,
               bool flip_x = false, bool flip_y = false);
 
+// A backdrop whose raster is opaque but for a few seams where two shapes meet (their edges'
+// coverage adds up to a little less than full): those pixels are made what blending them over
+// the black the view is cleared to gives, so the backdrop can be copied without blending or a
+// clear and show the same. Returns false (and changes nothing) when the raster is see-through.
+bool flatten_seams(SDL_Surface* surface);
+
 // A texture drawn with its colour: an opaque texture at full alpha is a plain copy.
 void set_blend_for(SDL_Texture* texture, bool opaque, SDL_Color color);
 

@@ -48,6 +48,14 @@ void SceneRenderer::draw(const Engine& engine, const GameView& view) {
     // A new scene: the old one's textures go, except those of sprites the new one holds.
     if (swapped) sprites_.keep_only(sprites_of(engine));
     sprites_.begin_frame(view.pixels_per_unit());
+    ++frame_;
+    turned_.next_frame();
+    if (swapped || view.w != turned_view_w_) {
+        turned_.clear();
+        turned_asked_.clear();
+        turned_view_w_ = view.w;
+    }
+    if (frame_ % 128 == 0) std::erase_if(turned_asked_, [&](const auto& a) { return a.second + 2 < frame_; });
     text_.next_frame();
     particles_.next_frame();
     auto items = draw_list(engine);
@@ -128,8 +136,68 @@ void SceneRenderer::draw_sprite(const std::string& path, const Affine& m, SDL_Co
         return;
     }
     auto sprite = sprites_.get(path, raster_scale(m));
+    if (draw_turned_at_rest(path, m, sprite, color, flip_x, view)) return;
     set_blend_for(sprite.texture, sprite.opaque, color);
     draw_quad(renderer_, view, m, sprite.world_w, sprite.world_h, sprite.texture, color, flip_x);
+}
+
+bool SceneRenderer::draw_turned_at_rest(const std::string& path, const Affine& m,
+                                        const SpriteCache::Sprite& sprite, SDL_Color color, bool flip_x,
+                                        const GameView& view) {
+    // A turned sprite that stays put is drawn once, as the software renderer's triangles draw
+    // it, into a texture of its own; later frames copy that (triangles cost far more a pixel).
+    float hw = sprite.world_w * 0.5f, hh = sprite.world_h * 0.5f;
+    SDL_FPoint c[4] = {view.to_pixels(m.apply({-hw, hh, 0})), view.to_pixels(m.apply({hw, hh, 0})),
+                       view.to_pixels(m.apply({hw, -hh, 0})), view.to_pixels(m.apply({-hw, -hh, 0}))};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (SDL_FPoint p : c) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    SDL_Rect v = view.rect();
+    if (x1 - x0 > static_cast<float>(v.w) * 1.5f || y1 - y0 > static_cast<float>(v.h) * 1.5f) return false;
+    if (x1 < static_cast<float>(v.x) || y1 < static_cast<float>(v.y) || x0 > static_cast<float>(v.x + v.w) ||
+        y0 > static_cast<float>(v.y + v.h))
+        return true;  // wholly outside: nothing to draw
+    auto q = [](float f) { return static_cast<int>(std::lround(f * 8.0f)); };
+    TurnedKey key{path, q(c[0].x), q(c[0].y), q(c[1].x), q(c[1].y), q(c[3].x), q(c[3].y), flip_x};
+    TexturePtr* made = turned_.find(key);
+    int ox = static_cast<int>(std::floor(x0)), oy = static_cast<int>(std::floor(y0));
+    int w = static_cast<int>(std::ceil(x1)) - ox + 1, h = static_cast<int>(std::ceil(y1)) - oy + 1;
+    if (!made) {
+        auto [it, fresh] = turned_asked_.try_emplace(key, frame_);
+        bool at_rest = !fresh && it->second + 1 == frame_;
+        it->second = frame_;
+        if (!at_rest) return false;
+        turned_asked_.erase(it);
+        TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+        SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+        if (!t || SDL_SetRenderTarget(renderer_, t.get()) != 0) {
+            SDL_SetRenderTarget(renderer_, before);
+            return false;
+        }
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        GameView local = view;
+        local.x -= ox;
+        local.y -= oy;
+        // Texels as they are (alpha too): blending happens once, when the copy is drawn.
+        SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_NONE);
+        draw_quad(renderer_, local, m, sprite.world_w, sprite.world_h, sprite.texture, {255, 255, 255, 255},
+                  flip_x);
+        SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(renderer_, before);
+        SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+        made = &turned_.insert(key, std::move(t));
+    }
+    ScreenBox box{static_cast<float>(ox),
+                  static_cast<float>(oy),
+                  static_cast<float>(ox + w),
+                  static_cast<float>(oy + h),
+                  false,
+                  false};
+    draw_unscaled(renderer_, box, made->get(), w, h, color);
+    return true;
 }
 
 void SceneRenderer::draw_item(const Item& item, const GameView& view) {

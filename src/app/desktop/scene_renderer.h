@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -12,8 +13,10 @@
 #include "app/desktop/game_view.h"
 #include "app/desktop/particle_renderer.h"
 #include "app/desktop/quad.h"
+#include "app/desktop/sdl_util.h"
 #include "app/desktop/sprite_cache.h"
 #include "app/desktop/text_renderer.h"
+#include "app/desktop/texture_cache.h"
 #include "platform/engine.h"
 
 namespace mk {
@@ -53,6 +56,8 @@ class SceneRenderer {
     Exact exact_sprite(const std::string& path, const Affine& m, bool flip_x, const GameView& view);
     // The item is an opaque picture that covers the whole view: nothing behind it needs clearing.
     bool covers(const Item& item, const GameView& view);
+    bool draw_turned_at_rest(const std::string& path, const Affine& m, const SpriteCache::Sprite& sprite,
+                             SDL_Color color, bool flip_x, const GameView& view);
     void draw_sprite(const std::string& path, const Affine& m, SDL_Color color, bool flip_x,
                      const GameView& view);
     // Every sprite the scene's objects carry, shown or not.
@@ -63,6 +68,12 @@ class SceneRenderer {
     TextRenderer& text_;
     ParticleRenderer& particles_;
     std::uint64_t scene_loads_ = 0;
+    std::uint64_t frame_ = 0;
+    // Turned sprites at rest, by their corners on screen in eighths of a pixel.
+    using TurnedKey = std::tuple<std::string, int, int, int, int, int, int, bool>;
+    TextureCache<TurnedKey, TexturePtr> turned_{120};
+    std::map<TurnedKey, std::uint64_t> turned_asked_;
+    int turned_view_w_ = 0;
 };
 
 }  // namespace mk

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <exception>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -72,7 +74,12 @@ void SpriteCache::prepare(const std::vector<Request>& requests) {
         jobs.push_back({key, &svg(r.path), nullptr, nullptr});
     }
     if (jobs.empty()) return;
+    // Helpers rasterise; this thread uploads each raster as soon as it is there and frees it,
+    // so a scene's rasters are never all in memory at once.
     std::atomic<std::size_t> next{0};
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::vector<char> done(jobs.size(), 0);
     auto work = [&] {
         for (std::size_t i; (i = next++) < jobs.size();) {
             Job& j = jobs[i];
@@ -82,21 +89,35 @@ void SpriteCache::prepare(const std::vector<Request>& requests) {
             } catch (...) {
                 j.error = std::current_exception();
             }
+            {
+                std::lock_guard lock(mutex);
+                done[i] = 1;
+            }
+            ready.notify_all();
         }
     };
     std::vector<std::thread> helpers;
     unsigned want = std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 4u);
-    for (unsigned t = 1; t < want && t < jobs.size(); ++t) {
+    for (unsigned t = 0; t < want && t < jobs.size(); ++t) {
         try {
             helpers.emplace_back(work);
         } catch (const std::system_error&) {
-            break;  // no threads here (a web build without them): this thread does it all
+            break;
         }
     }
-    work();
-    for (auto& h : helpers) h.join();
-    for (Job& j : jobs) {
-        if (j.error) std::rethrow_exception(j.error);
+    if (helpers.empty()) work();  // no threads here (a web build without them)
+    std::exception_ptr error;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        {
+            std::unique_lock lock(mutex);
+            ready.wait(lock, [&] { return done[i] != 0; });
+        }
+        Job& j = jobs[i];
+        if (error) continue;
+        if (j.error) {
+            error = j.error;
+            continue;
+        }
         const auto& [path, width, flip_x, flip_y] = j.key;
         seen_.insert(path);
         asked_.erase(j.key);
@@ -104,10 +125,17 @@ void SpriteCache::prepare(const std::vector<Request>& requests) {
             exact_.insert(j.key, Entry{});
             continue;
         }
-        Upload u =
-            upload(renderer_, j.surface.get(), format_, ("sprite '" + path + "'").c_str(), flip_x, flip_y);
-        exact_.insert(j.key, Entry{std::move(u.texture), u.w, u.h, u.opaque});
+        try {
+            Upload u = upload(renderer_, j.surface.get(), format_, ("sprite '" + path + "'").c_str(), flip_x,
+                              flip_y);
+            exact_.insert(j.key, Entry{std::move(u.texture), u.w, u.h, u.opaque});
+        } catch (...) {
+            error = std::current_exception();
+        }
+        j.surface.reset();
     }
+    for (auto& h : helpers) h.join();
+    if (error) std::rethrow_exception(error);
 }
 
 void SpriteCache::backdrop(SurfacePtr& surface) const {

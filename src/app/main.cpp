@@ -1,4 +1,5 @@
 // The game binary: the desktop player, and with --headless its own test driver.
+#include <cstdlib>  // defines __GLIBC__ where it is glibc
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif

@@ -1,9 +1,13 @@
 #include "app/desktop/raster_cache.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace mk {
@@ -120,8 +124,13 @@ void RasterCache::save(std::uint64_t content, int width, const SDL_Surface& surf
     std::vector<std::uint32_t> data;
     encode(surface, data);
     fs::path target = file(content, width, surface.format->format);
+    // A name of its own for the part written, as other threads and games may write the same one.
     fs::path temp = target;
-    temp += ".part";
+    temp += "." +
+            std::to_string(
+                std::hash<std::thread::id>{}(std::this_thread::get_id()) ^
+                static_cast<std::size_t>(std::chrono::steady_clock::now().time_since_epoch().count())) +
+            ".part";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         std::int32_t size[2] = {surface.w, surface.h};

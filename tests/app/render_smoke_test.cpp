@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "app/desktop/canvas.h"
 #include "app/desktop/desktop.h"
 #include "app/desktop/desktop_driver.h"
+#include "app/desktop/raster_cache.h"
 #include "app/desktop/svg_sprite.h"
 #include "app/runner/session.h"
 #include "app/runner/user_data_dir.h"
@@ -268,6 +270,29 @@ TEST(RenderRasterCache, ASecondLaunchDrawsTheSamePicturesFromTheDisk) {
     SurfacePtr third = p.picture();
     EXPECT_PRED3(near, world_at(third.get(), 1.25f, 3.2f), kRed, 10);
     EXPECT_PRED3(near, world_at(third.get(), 1.75f, 3.2f), kBlue, 10);
+}
+
+TEST(RenderRasterCache, TrimmingDropsTheOldestRastersFirst) {
+    TempDir dir("trim");
+    RasterCache cache(dir.path);
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int i = 0; i < 64 * 64; ++i)
+        static_cast<Uint32*>(s->pixels)[i] = static_cast<Uint32>(i * 2654435761u);
+    auto now = fs::file_time_type::clock::now();
+    for (int width = 1; width <= 4; ++width) {
+        cache.save(42, width, *s);
+        for (const auto& e : fs::directory_iterator(dir.path))
+            if (e.path().string().find("_" + std::to_string(width) + "_") != std::string::npos)
+                fs::last_write_time(e.path(), now - std::chrono::hours(10 - width));
+    }
+    std::uintmax_t one = 0;
+    for (const auto& e : fs::directory_iterator(dir.path)) one = e.file_size();
+    cache.trim(one * 5 / 2);  // room for two and a half: down to three quarters of that
+    EXPECT_FALSE(cache.load(42, 1, SDL_PIXELFORMAT_ARGB8888)) << "the oldest went";
+    EXPECT_FALSE(cache.load(42, 2, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr kept = cache.load(42, 4, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(kept) << "the newest stays";
+    EXPECT_EQ(0, std::memcmp(kept->pixels, s->pixels, 64 * 64 * 4)) << "and reads back as it was saved";
 }
 
 #ifdef __linux__

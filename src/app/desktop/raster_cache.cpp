@@ -1,5 +1,6 @@
 #include "app/desktop/raster_cache.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -87,6 +88,33 @@ std::filesystem::path RasterCache::user_dir() {
         return p;
     }
     return base.empty() ? fs::path() : base / "BrightSpoon" / "MakeupKitchen" / "rasters";
+}
+
+void RasterCache::trim(std::uintmax_t max_bytes) const {
+    if (!enabled()) return;
+    namespace fs = std::filesystem;
+    struct File {
+        fs::file_time_type time;
+        std::uintmax_t size;
+        fs::path path;
+    };
+    std::vector<File> files;
+    std::uintmax_t total = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code e;
+        auto size = it->file_size(e);
+        auto time = it->last_write_time(e);
+        if (e) continue;
+        files.push_back({time, size, it->path()});
+        total += size;
+    }
+    if (total <= max_bytes) return;
+    std::sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.time < b.time; });
+    for (const File& f : files) {
+        if (total <= max_bytes * 3 / 4) break;
+        if (fs::remove(f.path, ec)) total -= f.size;
+    }
 }
 
 std::filesystem::path RasterCache::file(std::uint64_t content, int width, Uint32 format) const {

@@ -21,6 +21,7 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, Resources& resources, RasterCac
     if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0 &&
         info.max_texture_height > 0)
         max_side_ = std::min({max_side_, info.max_texture_width, info.max_texture_height});
+    disk_.trim(256u << 20);
 }
 
 void SpriteCache::begin_frame(float pixels_per_unit) {

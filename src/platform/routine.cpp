@@ -9,83 +9,90 @@ std::uint64_t Scheduler::start(Behaviour* owner, Routine routine) {
     if (!h) return 0;
     auto* record = new RoutineRoot{next_id_++, this};
     h.promise().root = record;
-    roots_.push_back({record, h, owner});
     std::uint64_t id = record->id;
+    roots_.emplace(id, Root{record, h, owner});
+    by_owner_[owner].insert(id);
     h.resume();
     finish_if_done(id);
     return id;
 }
 
 void Scheduler::add_wait(std::coroutine_handle<> h, RoutineRoot* root, Ticks due) {
+    if (Root* r = find_root(root->id)) r->waiting = true;
     waits_.push_back({next_seq_++, due, h, root->id});
+    std::push_heap(waits_.begin(), waits_.end(), Later{});
+    ++live_waits_;
 }
 
 Scheduler::Root* Scheduler::find_root(std::uint64_t id) {
-    for (auto& r : roots_)
-        if (r.handle && r.record->id == id) return &r;
-    return nullptr;
+    auto it = roots_.find(id);
+    return it == roots_.end() ? nullptr : &it->second;
 }
 
 void Scheduler::finish_if_done(std::uint64_t root_id) {
     Root* r = find_root(root_id);
     if (!r || !r->handle.done()) return;
     std::exception_ptr error = r->handle.promise().error;
-    destroy(*r);
-    compact();
+    destroy(root_id);
     if (error) std::rethrow_exception(error);
 }
 
 void Scheduler::resume_due() {
     Ticks now = clock_.now();
-    // Waits are appended in the order they began, so a pass over the list is that order.
     std::vector<Wait> due;
-    std::size_t keep = 0;
-    for (std::size_t i = 0; i < waits_.size(); ++i) {
-        if (waits_[i].due <= now)
-            due.push_back(waits_[i]);
-        else
-            waits_[keep++] = waits_[i];
+    while (!waits_.empty() && waits_.front().due <= now) {
+        std::pop_heap(waits_.begin(), waits_.end(), Later{});
+        due.push_back(waits_.back());
+        waits_.pop_back();
     }
-    waits_.resize(keep);
+    // In the order in which they began waiting.
+    std::sort(due.begin(), due.end(), [](const Wait& a, const Wait& b) { return a.seq < b.seq; });
     for (const Wait& w : due) {
-        // A routine ended by an earlier resume of this pass (its scene is going) is skipped.
-        if (!find_root(w.root_id)) continue;
+        // A routine ended before its turn (its scene is going) is skipped.
+        Root* r = find_root(w.root_id);
+        if (!r) continue;
+        r->waiting = false;
+        --live_waits_;
         w.handle.resume();
         finish_if_done(w.root_id);
     }
 }
 
-void Scheduler::destroy(Root& r) {
-    std::uint64_t id = r.record->id;
-    std::erase_if(waits_, [id](const Wait& w) { return w.root_id == id; });
+void Scheduler::destroy(std::uint64_t id) {
+    auto it = roots_.find(id);
+    if (it == roots_.end()) return;
+    Root r = it->second;
+    roots_.erase(it);
+    if (auto owned = by_owner_.find(r.owner); owned != by_owner_.end()) {
+        owned->second.erase(id);
+        if (owned->second.empty()) by_owner_.erase(owned);
+    }
+    if (r.waiting) --live_waits_;
     r.handle.destroy();
-    r.handle = {};
     delete r.record;
-    r.record = nullptr;
+    // Once most of the heap is waits of ended routines, it is rebuilt without them.
+    if (waits_.size() > 64 && waits_.size() > 2 * live_waits_) {
+        std::erase_if(waits_, [&](const Wait& w) { return !roots_.contains(w.root_id); });
+        std::make_heap(waits_.begin(), waits_.end(), Later{});
+    }
 }
 
-void Scheduler::compact() {
-    std::erase_if(roots_, [](const Root& r) { return !r.handle; });
+void Scheduler::stop(std::vector<std::uint64_t> ids) {
+    std::sort(ids.begin(), ids.end());
+    for (std::uint64_t id : ids) destroy(id);
 }
 
 void Scheduler::stop_owned_by(const Behaviour* owner) {
-    for (auto& r : roots_)
-        if (r.handle && r.owner == owner) destroy(r);
-    compact();
+    auto it = by_owner_.find(owner);
+    if (it == by_owner_.end()) return;
+    stop(std::vector<std::uint64_t>(it->second.begin(), it->second.end()));
 }
 
 void Scheduler::stop_all() {
-    for (auto& r : roots_)
-        if (r.handle) destroy(r);
-    compact();
-}
-
-bool Scheduler::is_running(std::uint64_t id) const {
-    return std::any_of(roots_.begin(), roots_.end(), [id](const Root& r) { return r.handle && r.record->id == id; });
-}
-
-std::size_t Scheduler::running() const {
-    return static_cast<std::size_t>(std::count_if(roots_.begin(), roots_.end(), [](const Root& r) { return r.handle; }));
+    std::vector<std::uint64_t> ids;
+    ids.reserve(roots_.size());
+    for (const auto& [id, r] : roots_) ids.push_back(id);
+    stop(std::move(ids));
 }
 
 }  // namespace mk

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -30,13 +32,15 @@ struct RoutineRoot {
 };
 
 class [[nodiscard]] Routine {
-public:
+  public:
     struct promise_type {
         RoutineRoot* root = nullptr;
         std::coroutine_handle<> continuation;
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -77,7 +81,7 @@ public:
         if (h_ && h_.promise().error) std::rethrow_exception(h_.promise().error);
     }
 
-private:
+  private:
     void reset() {
         if (h_) h_.destroy();
         h_ = {};
@@ -85,7 +89,9 @@ private:
     Handle h_;
 };
 
-// Resumes waiting routines in the order in which they began waiting.
+// Resumes waiting routines in the order in which they began waiting. Every operation costs
+// O(1) or O(log n) a routine, so thousands of routines that wake in one frame, or a scene that
+// ends with thousands running, cost no more than linear time.
 class Scheduler {
 public:
     explicit Scheduler(const Clock& clock) : clock_(clock) {}
@@ -101,23 +107,25 @@ public:
     void stop_owned_by(const Behaviour* owner);
     template <class Keep>
     void stop_unless(Keep keep) {
-        for (auto& r : roots_)
-            if (r.handle && !keep(r.owner)) destroy(r);
-        compact();
+        std::vector<std::uint64_t> ids;
+        for (const auto& [id, r] : roots_)
+            if (!keep(r.owner)) ids.push_back(id);
+        stop(std::move(ids));
     }
     void stop_all();
-    std::size_t running() const;
-    bool is_running(std::uint64_t id) const;
-    std::size_t waiting() const { return waits_.size(); }
+    std::size_t running() const { return roots_.size(); }
+    bool is_running(std::uint64_t id) const { return roots_.contains(id); }
+    std::size_t waiting() const { return live_waits_; }
 
     Ticks now() const { return clock_.now(); }
     void add_wait(std::coroutine_handle<> h, RoutineRoot* root, Ticks due);
 
-private:
+  private:
     struct Root {
         RoutineRoot* record;
         Routine::Handle handle;
         Behaviour* owner;
+        bool waiting = false;
     };
     struct Wait {
         std::uint64_t seq;
@@ -125,14 +133,25 @@ private:
         std::coroutine_handle<> handle;
         std::uint64_t root_id;
     };
-    void destroy(Root& r);
+    // The heap's top is the earliest due, and among those the earliest begun.
+    struct Later {
+        bool operator()(const Wait& a, const Wait& b) const {
+            return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+        }
+    };
+    void destroy(std::uint64_t id);
+    // Ends these routines, in the order they were started.
+    void stop(std::vector<std::uint64_t> ids);
     void finish_if_done(std::uint64_t root_id);
-    void compact();
     Root* find_root(std::uint64_t id);
 
-    std::vector<Root> roots_;
+    std::unordered_map<std::uint64_t, Root> roots_;
+    std::unordered_map<const Behaviour*, std::unordered_set<std::uint64_t>> by_owner_;
+    // Waits of routines that were ended stay in the heap until they come up (or the heap is
+    // rebuilt without them); `live_waits_` counts the others.
     std::vector<Wait> waits_;
     const Clock& clock_;
+    std::size_t live_waits_ = 0;
     std::uint64_t next_id_ = 1, next_seq_ = 1;
 };
 

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,9 +18,12 @@
 
 #include "app/desktop/advert_renderer.h"
 #include "app/desktop/canvas.h"
+#include "app/desktop/desktop.h"
 #include "app/desktop/desktop_driver.h"
+#include "app/desktop/raster_cache.h"
 #include "app/desktop/svg_sprite.h"
 #include "app/runner/session.h"
+#include "app/runner/user_data_dir.h"
 #include "platform/house_ads.h"
 #include "shell/GameManager.h"
 
@@ -215,6 +220,123 @@ TEST(RenderFixture, SpritesAreMirroredRotatedFadedAndSorted) {
         EXPECT_PRED3(near, world_at(s.get(), probe.x, probe.y), probe.want, 10) << probe.what;
 }
 
+// Pixels between red and blue along the row through (wx, wy), within `reach` units of it: the
+// two-tone sprite's middle edge, where a stretched texture smears one edge pixel into several.
+int mixed_pixels_across(const SDL_Surface* s, const GameView& view, float wx, float wy, float reach = 0.25f) {
+    SDL_FPoint c = view.to_pixels(Vec3{wx, wy, 0});
+    int half = static_cast<int>(view.pixels_per_unit() * reach), y = static_cast<int>(c.y) - view.y;
+    int mixed = 0;
+    for (int x = static_cast<int>(c.x) - view.x - half; x <= static_cast<int>(c.x) - view.x + half; ++x) {
+        Rgb p = at(s, x, y);
+        if (!near(p, kRed, 40) && !near(p, kBlue, 40)) ++mixed;
+    }
+    return mixed;
+}
+
+TEST(RenderFixture, SpritesAtRestAreSharpAtAnyWindowSize) {
+    // Sizes whose pixels per unit are not whole, and a sprite at scale 0.6: each is drawn from a
+    // texture made at its own on-screen size, so the edge between the halves stays one pixel.
+    for (SDL_Point size : {SDL_Point{1080, 1920}, SDL_Point{1000, 1778}, SDL_Point{613, 1090}}) {
+        Player p("render_test", offscreen(size.x, size.y));
+        p.run(0.1);
+        GameView view = p.driver->window().view();
+        SurfacePtr s = p.picture();
+        EXPECT_LE(mixed_pixels_across(s.get(), view, 1.5f, 3.2f), 1)
+            << "the plain sprite at " << size.x << "x" << size.y;
+        EXPECT_LE(mixed_pixels_across(s.get(), view, 0, 4.4f), 1)
+            << "the badge at scale 0.6 at " << size.x << "x" << size.y;
+        EXPECT_LE(mixed_pixels_across(s.get(), view, -1.5f, 3.2f), 1)
+            << "the mirrored sprite at " << size.x << "x" << size.y;
+    }
+}
+
+TEST(RenderFixture, ASpriteWhoseSizeChangesIsDrawnAndThenSharpOnceAtRest) {
+    Player p("render_test");
+    SceneObject& plain = p.object("Plain");
+    for (float scale : {0.5f, 0.55f, 0.6f, 0.65f}) {  // a new size each frame: a stretched bucket
+        plain.set_local_scale({scale, scale, 1});
+        SurfacePtr s = p.picture();
+        EXPECT_PRED3(near, world_at(s.get(), 1.5f - 0.1f, 3.2f), kRed, 10) << "scale " << scale;
+        EXPECT_PRED3(near, world_at(s.get(), 1.5f + 0.1f, 3.2f), kBlue, 10) << "scale " << scale;
+    }
+    p.run(0.1);  // at rest
+    EXPECT_LE(mixed_pixels_across(p.picture().get(), kView, 1.5f, 3.2f), 1);
+}
+
+TEST(RenderRasterCache, ASecondLaunchDrawsTheSamePicturesFromTheDisk) {
+    TempDir cache("rasters");
+    DesktopSettings settings = offscreen();
+    settings.raster_cache = cache.path;
+    SurfacePtr first, second;
+    {
+        Player p("render_test", settings);
+        p.run(0.5);
+        first = p.picture();
+    }
+    ASSERT_FALSE(fs::is_empty(cache.path)) << "the first launch keeps its rasters";
+    {
+        Player p("render_test", settings);
+        p.run(0.5);
+        second = p.picture();
+    }
+    ASSERT_EQ(first->h, second->h);
+    for (int y = 0; y < first->h; ++y)
+        ASSERT_EQ(0, std::memcmp(static_cast<Uint8*>(first->pixels) + y * first->pitch,
+                                 static_cast<Uint8*>(second->pixels) + y * second->pitch,
+                                 static_cast<std::size_t>(first->w) * 3))
+            << "row " << y;
+
+    // A cut or scribbled file is not used: the sprite is rasterised again.
+    for (const auto& entry : fs::directory_iterator(cache.path)) {
+        auto size = fs::file_size(entry.path());
+        fs::resize_file(entry.path(), size / 2);
+    }
+    Player p("render_test", settings);
+    p.run(0.5);
+    SurfacePtr third = p.picture();
+    EXPECT_PRED3(near, world_at(third.get(), 1.25f, 3.2f), kRed, 10);
+    EXPECT_PRED3(near, world_at(third.get(), 1.75f, 3.2f), kBlue, 10);
+}
+
+TEST(RenderRasterCache, TrimmingDropsTheOldestRastersFirst) {
+    TempDir dir("trim");
+    RasterCache cache(dir.path);
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int i = 0; i < 64 * 64; ++i)
+        static_cast<Uint32*>(s->pixels)[i] = static_cast<Uint32>(i * 2654435761u);
+    auto now = fs::file_time_type::clock::now();
+    for (int width = 1; width <= 4; ++width) {
+        cache.save(42, width, *s);
+        for (const auto& e : fs::directory_iterator(dir.path))
+            if (e.path().string().find("_" + std::to_string(width) + "_") != std::string::npos)
+                fs::last_write_time(e.path(), now - std::chrono::hours(10 - width));
+    }
+    std::uintmax_t one = 0;
+    for (const auto& e : fs::directory_iterator(dir.path)) one = e.file_size();
+    cache.trim(one * 5 / 2);  // room for two and a half: down to three quarters of that
+    EXPECT_FALSE(cache.load(42, 1, SDL_PIXELFORMAT_ARGB8888)) << "the oldest went";
+    EXPECT_FALSE(cache.load(42, 2, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr kept = cache.load(42, 4, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(kept) << "the newest stays";
+    EXPECT_EQ(0, std::memcmp(kept->pixels, s->pixels, 64 * 64 * 4)) << "and reads back as it was saved";
+}
+
+#ifdef __linux__
+TEST(RenderView, TheHeadlessBinaryFindsTheSameDataFolderAsThePlayer) {
+    TempDir home("xdg");
+    const char* old = std::getenv("XDG_DATA_HOME");
+    std::string saved = old ? old : "";
+    ::setenv("XDG_DATA_HOME", home.path.c_str(), 1);
+    fs::path sdl = default_data_dir(), ours = user_data_dir();
+    if (old)
+        ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(sdl, ours);
+    EXPECT_TRUE(fs::is_directory(ours));
+}
+#endif
+
 int rows_of_door(const SDL_Surface* s, float wx) {
     SDL_Point p = pixel_of(wx, 0);
     int rows = 0;
@@ -383,7 +505,8 @@ TEST(RenderFixture, AWideSpriteTurnedAFewDegreesReachingFarOutsideDraws) {
     p.run(0.1);
     SurfacePtr pic = p.picture();
     for (auto [x, y] : {std::pair{0.0f, 0.0f}, {-2.5f, 4.5f}, {2.5f, -4.5f}, {-2.5f, -4.5f}})
-        EXPECT_TRUE(near(world_at(pic.get(), x, y), kBlue)) << x << "," << y << ": " << world_at(pic.get(), x, y);
+        EXPECT_TRUE(near(world_at(pic.get(), x, y), kBlue))
+            << x << "," << y << ": " << world_at(pic.get(), x, y);
 }
 
 TEST(RenderFixture, ASpriteFarLargerThanTheScreenTurnedDrawsWithoutExhaustingTheRenderer) {

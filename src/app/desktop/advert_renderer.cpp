@@ -22,9 +22,47 @@ constexpr SDL_Color kWhite{255, 255, 255, 255};
 void AdvertRenderer::draw(Engine& engine, const GameView& view) {
     auto* ads = dynamic_cast<HouseAds*>(&engine.ads());
     if (!ads) return;
+    if (ads->banner_visible()) cached_banner(view, ads->banner_promotion(engine.time()));
     Canvas canvas(renderer_, view);
-    if (ads->banner_visible()) banner(canvas, ads->banner_promotion(engine.time()));
     if (ads->interstitial_visible()) interstitial(canvas, ads->promotion());
+}
+
+void AdvertRenderer::cached_banner(const GameView& view, int which) {
+    // The banner is the same picture for seconds on end; shapes drawn in software cost a few
+    // milliseconds a frame, so each of its five pictures is drawn once into a texture.
+    which = ((which % kCosmetics) + kCosmetics) % kCosmetics;
+    SDL_FPoint top = view.to_pixels(Vec3{0, -Camera::kHalfHeight + HouseAds::kBannerHeight, 0});
+    int y0 = static_cast<int>(std::floor(top.y)), h = view.y + view.h - y0;
+    if (h <= 0) return;
+    if (banner_view_w_ != view.w || banner_view_h_ != view.h) {
+        for (auto& t : banners_) t.reset();
+        banner_view_w_ = view.w;
+        banner_view_h_ = view.h;
+    }
+    TexturePtr& t = banners_[static_cast<std::size_t>(which)];
+    if (!t) {
+        t.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, view.w, h));
+        SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+        if (!t || SDL_SetRenderTarget(renderer_, t.get()) != 0) {
+            // No render targets here: draw it straight away, every frame.
+            t.reset();
+            SDL_SetRenderTarget(renderer_, before);
+            Canvas canvas(renderer_, view);
+            banner(canvas, which);
+            return;
+        }
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        GameView local = view;
+        local.x = 0;
+        local.y = view.y - y0;
+        Canvas canvas(renderer_, local);
+        banner(canvas, which);
+        SDL_SetRenderTarget(renderer_, before);
+        SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_NONE);
+    }
+    SDL_Rect dst{view.x, y0, view.w, h};
+    SDL_RenderCopy(renderer_, t.get(), nullptr, &dst);
 }
 
 void AdvertRenderer::text(Canvas& canvas, const std::string& s, float cx, float cy, float size, float max_w,
@@ -49,7 +87,6 @@ void AdvertRenderer::banner(Canvas& canvas, int which) {
     const float left = -Camera::kHalfWidth, right = Camera::kHalfWidth;
     canvas.gradient(left, top, right, bottom, {255, 226, 244, 255}, {232, 200, 255, 255});
     canvas.rect(left, top, right, top - 0.04f, {214, 80, 170, 255});
-    which = ((which % kCosmetics) + kCosmetics) % kCosmetics;
     float mid = (top + bottom) * 0.5f;
     canvas.circle(left + 0.55f, mid, 0.38f, kWhite);
     draw_cosmetic(canvas, which, left + 0.55f, mid, 0.3f);

@@ -4,10 +4,12 @@
 // HouseAds says) and both marked "Ad".
 #include <SDL.h>
 
+#include <array>
 #include <string>
 
 #include "app/desktop/canvas.h"
 #include "app/desktop/game_view.h"
+#include "app/desktop/sdl_util.h"
 #include "app/desktop/text_renderer.h"
 #include "platform/engine.h"
 
@@ -26,7 +28,9 @@ class AdvertRenderer {
     static void draw_cosmetic(Canvas& canvas, int which, float cx, float cy, float size);
 
   private:
-    void banner(Canvas& canvas, int which);  // promoting cosmetic `which`
+    // The banner promoting cosmetic `which`, each of its pictures drawn once into a texture.
+    void cached_banner(const GameView& view, int which);
+    void banner(Canvas& canvas, int which);
     void interstitial(Canvas& canvas, int promotion);
     void ad_mark(Canvas& canvas, float cx, float cy, float h);
     // Centred text, shrunk to fit `max_w` world units.
@@ -35,6 +39,8 @@ class AdvertRenderer {
 
     SDL_Renderer* renderer_;
     TextRenderer& text_;
+    std::array<TexturePtr, kCosmetics> banners_;
+    int banner_view_w_ = 0, banner_view_h_ = 0;
 };
 
 }  // namespace mk

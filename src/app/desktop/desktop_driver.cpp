@@ -18,7 +18,7 @@ DesktopDriver::DesktopDriver(Engine& engine, const DesktopSettings& settings)
       settings_(settings),
       sdl_(settings.window.offscreen),
       window_(settings.window),
-      sprites_(window_.renderer(), engine.resources()),
+      sprites_(window_.renderer(), engine.resources(), RasterCache(settings.raster_cache)),
       text_(window_.renderer(), sdl_.fonts(), settings.font_file),
       particles_(window_.renderer()),
       scene_(window_.renderer(), sprites_, text_, particles_),
@@ -133,8 +133,7 @@ void DesktopDriver::frame() {
     }
     draw();
     window_.present();
-    // Without vsync a frame would spin the CPU for nothing; a short sleep keeps it near 250 fps.
-    if (!window_.offscreen() && !window_.vsync()) SDL_Delay(4);
+    window_.wait_for_next_frame();
 }
 
 void DesktopDriver::draw() {
@@ -180,6 +179,9 @@ std::unique_ptr<FrameDriver> make_desktop_driver(Session& session, const Options
     settings.window.offscreen = options.offscreen;
     settings.fps = options.fps;
     settings.open_urls = !options.offscreen;
+    settings.raster_cache = RasterCache::user_dir();
+    if (!settings.raster_cache.empty())
+        settings.window.renderer_note = settings.raster_cache.parent_path() / "software_gl";
     return std::make_unique<DesktopDriver>(session.engine(), settings);
 }
 

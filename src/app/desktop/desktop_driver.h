@@ -4,6 +4,7 @@
 // 1/fps, drawn into a 1080x1920 software target.
 #include <SDL.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,7 @@ struct DesktopSettings {
     int fps = 60;           // offscreen step rate
     bool open_urls = true;  // pages really open in the browser (never offscreen)
     std::string font_file = TextRenderer::kFontFile;
+    std::filesystem::path raster_cache;  // sprite rasters kept between launches; empty: none
 };
 
 class DesktopDriver : public FrameDriver {

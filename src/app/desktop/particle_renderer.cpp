@@ -3,24 +3,28 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/desktop/texture_upload.h"
+
 namespace mk {
 
 namespace {
 
-SurfacePtr soft_dot(int size) {
+// A bright core that falls off smoothly to a clear edge, `size` pixels across.
+SurfacePtr soft_dot(int size, SDL_Color color) {
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!s) throw_sdl("cannot make the particle texture");
+    if (!s) throw_sdl("cannot make a particle dot");
     auto* pixels = static_cast<Uint8*>(s->pixels);
     float c = (static_cast<float>(size) - 1.0f) * 0.5f;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             float r = std::hypot(static_cast<float>(x) - c, static_cast<float>(y) - c) / (c + 0.5f);
-            // A bright core that falls off smoothly to a clear edge.
             float a = std::clamp(1.0f - r, 0.0f, 1.0f);
             a = a * a * (3.0f - 2.0f * a);
             Uint8* p = pixels + y * s->pitch + x * 4;
-            p[0] = p[1] = p[2] = 255;
-            p[3] = static_cast<Uint8>(std::lround(a * 255.0f));
+            p[0] = color.r;
+            p[1] = color.g;
+            p[2] = color.b;
+            p[3] = static_cast<Uint8>(std::lround(a * static_cast<float>(color.a)));
         }
     }
     return s;
@@ -28,40 +32,39 @@ SurfacePtr soft_dot(int size) {
 
 }  // namespace
 
-ParticleRenderer::ParticleRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
-    SurfacePtr dot = soft_dot(64);
-    dot_.reset(SDL_CreateTextureFromSurface(renderer, dot.get()));
-    if (!dot_) throw_sdl("cannot make the particle texture");
-    SDL_SetTextureBlendMode(dot_.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(dot_.get(), SDL_ScaleModeLinear);
+ParticleRenderer::ParticleRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), format_(texture_format(renderer)) {}
+
+SDL_Texture* ParticleRenderer::dot(int diameter, SDL_Color color) {
+    Key key{diameter, static_cast<std::uint32_t>(color.r) << 24 | static_cast<std::uint32_t>(color.g) << 16 |
+                          static_cast<std::uint32_t>(color.b) << 8 | color.a};
+    if (TexturePtr* t = dots_.find(key)) return t->get();
+    SurfacePtr s = soft_dot(diameter, color);
+    return dots_.insert(key, upload(renderer_, s.get(), format_, "a particle dot").texture).get();
 }
 
 void ParticleRenderer::draw(const ParticleSystem& system, const GameView& view) {
     const auto& particles = system.particles();
     if (particles.empty()) return;
-    vertices_.clear();
-    indices_.clear();
     SDL_Color tint = to_sdl_color(system.color);
     float ppu = view.pixels_per_unit();
     for (const Particle& p : particles) {
         float life = p.life > 0 ? p.life : 1.0f;
         float fade = std::clamp(1.0f - p.age / life, 0.0f, 1.0f);
+        int step = static_cast<int>(std::lround(fade * kFadeSteps));
+        if (step == 0 || tint.a == 0) continue;
         SDL_Color c = tint;
-        c.a = static_cast<Uint8>(std::lround(static_cast<float>(tint.a) * fade));
-        if (c.a == 0) continue;
+        c.a = static_cast<Uint8>(
+            std::lround(static_cast<float>(tint.a) * static_cast<float>(step) / kFadeSteps));
         SDL_FPoint centre = view.to_pixels(p.pos);
-        float half = std::max(0.5f, p.size * kQuadScale * ppu * 0.5f);
         if (!std::isfinite(centre.x) || !std::isfinite(centre.y)) continue;
-        int base = static_cast<int>(vertices_.size());
-        vertices_.push_back({{centre.x - half, centre.y - half}, c, {0, 0}});
-        vertices_.push_back({{centre.x + half, centre.y - half}, c, {1, 0}});
-        vertices_.push_back({{centre.x + half, centre.y + half}, c, {1, 1}});
-        vertices_.push_back({{centre.x - half, centre.y + half}, c, {0, 1}});
-        indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        float size = p.size * kQuadScale * ppu;
+        if (!(size < 4096.0f)) continue;
+        int d = std::max(1, static_cast<int>(std::lround(size)));
+        SDL_Rect dst{static_cast<int>(std::lround(centre.x - static_cast<float>(d) * 0.5f)),
+                     static_cast<int>(std::lround(centre.y - static_cast<float>(d) * 0.5f)), d, d};
+        SDL_RenderCopy(renderer_, dot(d, c), nullptr, &dst);
     }
-    if (indices_.empty()) return;
-    SDL_RenderGeometry(renderer_, dot_.get(), vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
 }
 
 }  // namespace mk

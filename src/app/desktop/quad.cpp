@@ -13,18 +13,50 @@ namespace {
 constexpr float kMaxCellPixels = 384.0f;
 }  // namespace
 
+std::optional<ScreenBox> screen_box(const GameView& view, const Affine& m, float w, float h, bool flip_x) {
+    if (m.m[0][1] != 0 || m.m[1][0] != 0) return std::nullopt;
+    float hw = w * 0.5f, hh = h * 0.5f;
+    SDL_FPoint a = view.to_pixels(m.apply({-hw, hh, 0})), b = view.to_pixels(m.apply({hw, -hh, 0}));
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
+        return std::nullopt;
+    if (a.x == b.x || a.y == b.y) return std::nullopt;
+    return ScreenBox{std::fmin(a.x, b.x), std::fmin(a.y, b.y),   std::fmax(a.x, b.x),
+                     std::fmax(a.y, b.y), flip_x != (a.x > b.x), a.y > b.y};
+}
+
+SDL_Rect unscaled_rect(const ScreenBox& box, int w, int h) {
+    float cx = (box.x0 + box.x1) * 0.5f, cy = (box.y0 + box.y1) * 0.5f;
+    return {static_cast<int>(std::lround(cx - static_cast<float>(w) * 0.5f)),
+            static_cast<int>(std::lround(cy - static_cast<float>(h) * 0.5f)), w, h};
+}
+
+void draw_unscaled(SDL_Renderer* renderer, const ScreenBox& box, SDL_Texture* texture, int w, int h,
+                   SDL_Color color) {
+    if (color.a == 0) return;
+    SDL_Rect dst = unscaled_rect(box, w, h);
+    bool tinted = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
+    if (tinted) {
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+    }
+    SDL_RenderCopy(renderer, texture, nullptr, &dst);
+    if (tinted) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+}
+
 void draw_quad(SDL_Renderer* renderer, const GameView& view, const Affine& m, float w, float h,
                SDL_Texture* texture, SDL_Color color, bool flip_x) {
     if (color.a == 0) return;
     float hw = w * 0.5f, hh = h * 0.5f;
     if (m.m[0][1] == 0 && m.m[1][0] == 0) {
-        SDL_FPoint a = view.to_pixels(m.apply({-hw, hh, 0})), b = view.to_pixels(m.apply({hw, -hh, 0}));
-        if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return;
-        if (a.x == b.x || a.y == b.y) return;
-        SDL_FRect dst{std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+        auto box = screen_box(view, m, w, h, flip_x);
+        if (!box) return;
+        SDL_FRect dst{box->x0, box->y0, box->w(), box->h()};
         int flip = SDL_FLIP_NONE;
-        if (flip_x != (a.x > b.x)) flip |= SDL_FLIP_HORIZONTAL;
-        if (a.y > b.y) flip |= SDL_FLIP_VERTICAL;
+        if (box->flip_x) flip |= SDL_FLIP_HORIZONTAL;
+        if (box->flip_y) flip |= SDL_FLIP_VERTICAL;
         SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(texture, color.a);
         SDL_RenderCopyExF(renderer, texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));

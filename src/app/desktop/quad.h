@@ -4,6 +4,8 @@
 // x or y foreshortens it and past 90 degrees shows it flipped.
 #include <SDL.h>
 
+#include <optional>
+
 #include "app/desktop/game_view.h"
 #include "platform/math.h"
 
@@ -11,5 +13,22 @@ namespace mk {
 
 void draw_quad(SDL_Renderer* renderer, const GameView& view, const Affine& transform, float w, float h,
                SDL_Texture* texture, SDL_Color color, bool flip_x = false);
+
+// Where a quad that is not turned lands on screen, in output pixels (float), and whether it
+// shows mirrored; empty for a turned quad or one that has no size or is not finite.
+struct ScreenBox {
+    float x0, y0, x1, y1;
+    bool flip_x, flip_y;
+    float w() const { return x1 - x0; }
+    float h() const { return y1 - y0; }
+};
+std::optional<ScreenBox> screen_box(const GameView& view, const Affine& transform, float w, float h,
+                                    bool flip_x = false);
+
+// Where a texture of `w` x `h` pixels lands unscaled, centred on the box's centre.
+SDL_Rect unscaled_rect(const ScreenBox& box, int w, int h);
+// A texture of `w` x `h` pixels drawn unscaled, centred on the box's centre, to whole pixels.
+void draw_unscaled(SDL_Renderer* renderer, const ScreenBox& box, SDL_Texture* texture, int w, int h,
+                   SDL_Color color);
 
 }  // namespace mk

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/desktop/quad.h"
+#include "app/desktop/texture_upload.h"
 
 namespace mk {
 
@@ -42,9 +43,161 @@ std::vector<SceneRenderer::Item> SceneRenderer::draw_list(const Engine& engine) 
 }
 
 void SceneRenderer::draw(const Engine& engine, const GameView& view) {
+    bool swapped = engine.scene_loads() != scene_loads_;
+    scene_loads_ = engine.scene_loads();
+    // A new scene: the old one's textures go, except those of sprites the new one holds.
+    if (swapped) sprites_.keep_only(sprites_of(engine));
     sprites_.begin_frame(view.pixels_per_unit());
+    ++frame_;
+    turned_.next_frame();
+    if (swapped || view.w != turned_view_w_) {
+        turned_.clear();
+        turned_asked_.clear();
+        turned_view_w_ = view.w;
+    }
+    if (frame_ % 128 == 0) std::erase_if(turned_asked_, [&](const auto& a) { return a.second + 2 < frame_; });
     text_.next_frame();
-    for (const Item& item : draw_list(engine)) draw_item(item, view);
+    particles_.next_frame();
+    auto items = draw_list(engine);
+    // A scene's first frame makes most of its textures: all at once, on several threads.
+    if (swapped) prepare(items, view);
+    if (items.empty() || !covers(items.front(), view)) {
+        SDL_Rect r = view.rect();
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, &r);
+    }
+    for (const Item& item : items) draw_item(item, view);
+    if (swapped) {
+        text_.drop_unused();
+        particles_.drop_unused();
+    }
+}
+
+std::set<std::string, std::less<>> SceneRenderer::sprites_of(const Engine& engine) {
+    std::set<std::string, std::less<>> paths;
+    for (const auto& o : engine.objects()) {
+        if (o->sprite && !o->sprite->sprite.empty()) paths.insert(o->sprite->sprite);
+        if (o->image && !o->image->sprite.empty()) paths.insert(o->image->sprite);
+    }
+    return paths;
+}
+
+void SceneRenderer::prepare(const std::vector<Item>& items, const GameView& view) {
+    std::vector<SpriteCache::Request> requests;
+    for (const Item& item : items) {
+        if (item.part != Part::Sprite && item.part != Part::Image) continue;
+        const SceneObject& o = *item.object;
+        bool is_sprite = item.part == Part::Sprite;
+        if (!((is_sprite ? o.sprite->color : o.image->color).a > 0)) continue;
+        const std::string& path = is_sprite ? o.sprite->sprite : o.image->sprite;
+        if (auto size = exact_size(path, o.world_matrix(), is_sprite && o.sprite->flip_x, view))
+            requests.push_back({path, size->width, size->box.flip_x, size->box.flip_y});
+    }
+    sprites_.prepare(requests);
+}
+
+std::optional<SceneRenderer::ExactSize> SceneRenderer::exact_size(const std::string& path, const Affine& m,
+                                                                  bool flip_x, const GameView& view) {
+    const SvgSprite& file = sprites_.svg(path);
+    auto box = screen_box(view, m, file.world_w(), file.world_h(), flip_x);
+    if (!box) return std::nullopt;
+    // Not turned, and scaled alike on both axes: a texture of its own on-screen size.
+    int width = static_cast<int>(std::lround(box->w()));
+    float height = static_cast<float>(width) * file.world_h() / file.world_w();
+    if (width < 1 || std::fabs(height - box->h()) > 1.0f) return std::nullopt;
+    return ExactSize{width, *box};
+}
+
+SceneRenderer::Exact SceneRenderer::exact_sprite(const std::string& path, const Affine& m, bool flip_x,
+                                                 const GameView& view) {
+    auto size = exact_size(path, m, flip_x, view);
+    if (!size) return {};
+    return {sprites_.exact(path, size->width, size->box.flip_x, size->box.flip_y), size->box};
+}
+
+bool SceneRenderer::covers(const Item& item, const GameView& view) {
+    if (item.part != Part::Sprite && item.part != Part::Image) return false;
+    const SceneObject& o = *item.object;
+    bool is_sprite = item.part == Part::Sprite;
+    if (to_sdl_color(is_sprite ? o.sprite->color : o.image->color).a != 255) return false;
+    auto e = exact_sprite(is_sprite ? o.sprite->sprite : o.image->sprite, o.world_matrix(),
+                          is_sprite && o.sprite->flip_x, view);
+    if (!e.sprite.texture || !e.sprite.opaque) return false;
+    SDL_Rect d = unscaled_rect(e.box, e.sprite.w, e.sprite.h), v = view.rect();
+    return d.x <= v.x && d.y <= v.y && d.x + d.w >= v.x + v.w && d.y + d.h >= v.y + v.h;
+}
+
+void SceneRenderer::draw_sprite(const std::string& path, const Affine& m, SDL_Color color, bool flip_x,
+                                const GameView& view) {
+    auto e = exact_sprite(path, m, flip_x, view);
+    if (e.sprite.texture) {
+        set_blend_for(e.sprite.texture, e.sprite.opaque, color);
+        draw_unscaled(renderer_, e.box, e.sprite.texture, e.sprite.w, e.sprite.h, color);
+        return;
+    }
+    auto sprite = sprites_.get(path, raster_scale(m));
+    if (draw_turned_at_rest(path, m, sprite, color, flip_x, view)) return;
+    set_blend_for(sprite.texture, sprite.opaque, color);
+    draw_quad(renderer_, view, m, sprite.world_w, sprite.world_h, sprite.texture, color, flip_x);
+}
+
+bool SceneRenderer::draw_turned_at_rest(const std::string& path, const Affine& m,
+                                        const SpriteCache::Sprite& sprite, SDL_Color color, bool flip_x,
+                                        const GameView& view) {
+    // A turned sprite that stays put is drawn once, as the software renderer's triangles draw
+    // it, into a texture of its own; later frames copy that (triangles cost far more a pixel).
+    float hw = sprite.world_w * 0.5f, hh = sprite.world_h * 0.5f;
+    SDL_FPoint c[4] = {view.to_pixels(m.apply({-hw, hh, 0})), view.to_pixels(m.apply({hw, hh, 0})),
+                       view.to_pixels(m.apply({hw, -hh, 0})), view.to_pixels(m.apply({-hw, -hh, 0}))};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (SDL_FPoint p : c) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    SDL_Rect v = view.rect();
+    if (x1 - x0 > static_cast<float>(v.w) * 1.5f || y1 - y0 > static_cast<float>(v.h) * 1.5f) return false;
+    if (x1 < static_cast<float>(v.x) || y1 < static_cast<float>(v.y) || x0 > static_cast<float>(v.x + v.w) ||
+        y0 > static_cast<float>(v.y + v.h))
+        return true;  // wholly outside: nothing to draw
+    auto q = [](float f) { return static_cast<int>(std::lround(f * 8.0f)); };
+    TurnedKey key{path, q(c[0].x), q(c[0].y), q(c[1].x), q(c[1].y), q(c[3].x), q(c[3].y), flip_x};
+    TexturePtr* made = turned_.find(key);
+    int ox = static_cast<int>(std::floor(x0)), oy = static_cast<int>(std::floor(y0));
+    int w = static_cast<int>(std::ceil(x1)) - ox + 1, h = static_cast<int>(std::ceil(y1)) - oy + 1;
+    if (!made) {
+        auto [it, fresh] = turned_asked_.try_emplace(key, frame_);
+        bool at_rest = !fresh && it->second + 1 == frame_;
+        it->second = frame_;
+        if (!at_rest) return false;
+        turned_asked_.erase(it);
+        TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+        SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+        if (!t || SDL_SetRenderTarget(renderer_, t.get()) != 0) {
+            SDL_SetRenderTarget(renderer_, before);
+            return false;
+        }
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        GameView local = view;
+        local.x -= ox;
+        local.y -= oy;
+        // Texels as they are (alpha too): blending happens once, when the copy is drawn.
+        SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_NONE);
+        draw_quad(renderer_, local, m, sprite.world_w, sprite.world_h, sprite.texture, {255, 255, 255, 255},
+                  flip_x);
+        SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(renderer_, before);
+        SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+        made = &turned_.insert(key, std::move(t));
+    }
+    ScreenBox box{static_cast<float>(ox),
+                  static_cast<float>(oy),
+                  static_cast<float>(ox + w),
+                  static_cast<float>(oy + h),
+                  false,
+                  false};
+    draw_unscaled(renderer_, box, made->get(), w, h, color);
+    return true;
 }
 
 void SceneRenderer::draw_item(const Item& item, const GameView& view) {
@@ -56,9 +209,8 @@ void SceneRenderer::draw_item(const Item& item, const GameView& view) {
             Color color = is_sprite ? o.sprite->color : o.image->color;
             if (!(color.a > 0)) return;  // a faded-out sprite costs nothing
             Affine m = feedback_ ? feedback_->apply(o, o.world_matrix()) : o.world_matrix();
-            auto sprite = sprites_.get(is_sprite ? o.sprite->sprite : o.image->sprite, raster_scale(m));
-            draw_quad(renderer_, view, m, sprite.world_w, sprite.world_h, sprite.texture, to_sdl_color(color),
-                      is_sprite && o.sprite->flip_x);
+            draw_sprite(is_sprite ? o.sprite->sprite : o.image->sprite, m, to_sdl_color(color),
+                        is_sprite && o.sprite->flip_x, view);
             break;
         }
         case Part::Label: {

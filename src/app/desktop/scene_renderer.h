@@ -3,13 +3,21 @@
 // particles, sorted by sorting order and then load order.
 #include <SDL.h>
 
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "app/desktop/game_view.h"
 #include "app/desktop/particle_renderer.h"
 #include "app/desktop/press_feedback.h"
+#include "app/desktop/quad.h"
+#include "app/desktop/sdl_util.h"
 #include "app/desktop/sprite_cache.h"
 #include "app/desktop/text_renderer.h"
+#include "app/desktop/texture_cache.h"
 #include "platform/engine.h"
 
 namespace mk {
@@ -36,12 +44,40 @@ class SceneRenderer {
 
   private:
     void draw_item(const Item& item, const GameView& view);
+    struct Exact {
+        SpriteCache::Exact sprite;
+        ScreenBox box{};
+    };
+    struct ExactSize {
+        int width;
+        ScreenBox box;
+    };
+    std::optional<ExactSize> exact_size(const std::string& path, const Affine& m, bool flip_x,
+                                        const GameView& view);
+    void prepare(const std::vector<Item>& items, const GameView& view);
+    // The sprite at its own on-screen pixel size, when it is at rest and not turned.
+    Exact exact_sprite(const std::string& path, const Affine& m, bool flip_x, const GameView& view);
+    // The item is an opaque picture that covers the whole view: nothing behind it needs clearing.
+    bool covers(const Item& item, const GameView& view);
+    bool draw_turned_at_rest(const std::string& path, const Affine& m, const SpriteCache::Sprite& sprite,
+                             SDL_Color color, bool flip_x, const GameView& view);
+    void draw_sprite(const std::string& path, const Affine& m, SDL_Color color, bool flip_x,
+                     const GameView& view);
+    // Every sprite the scene's objects carry, shown or not.
+    static std::set<std::string, std::less<>> sprites_of(const Engine& engine);
 
     SDL_Renderer* renderer_;
     SpriteCache& sprites_;
     TextRenderer& text_;
     ParticleRenderer& particles_;
     const PressFeedback* feedback_ = nullptr;
+    std::uint64_t scene_loads_ = 0;
+    std::uint64_t frame_ = 0;
+    // Turned sprites at rest, by their corners on screen in eighths of a pixel.
+    using TurnedKey = std::tuple<std::string, int, int, int, int, int, int, bool>;
+    TextureCache<TurnedKey, TexturePtr> turned_{120};
+    std::map<TurnedKey, std::uint64_t> turned_asked_;
+    int turned_view_w_ = 0;
 };
 
 }  // namespace mk

@@ -1,25 +1,154 @@
 #include "app/desktop/sprite_cache.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <condition_variable>
+#include <cstdlib>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
+#include "app/desktop/texture_upload.h"
 #include "platform/behaviour.h"
 
 namespace mk {
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, Resources& resources)
-    : renderer_(renderer), resources_(resources) {
+SpriteCache::SpriteCache(SDL_Renderer* renderer, Resources& resources, RasterCache disk)
+    : renderer_(renderer), resources_(resources), format_(texture_format(renderer)), disk_(std::move(disk)) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0 &&
         info.max_texture_height > 0)
         max_side_ = std::min({max_side_, info.max_texture_width, info.max_texture_height});
+    disk_.trim(256u << 20);
 }
 
 void SpriteCache::begin_frame(float pixels_per_unit) {
     if (pixels_per_unit != ppu_) {
-        textures_.clear();
+        buckets_.clear();
+        exact_.clear();
+        asked_.clear();
+        seen_.clear();
         ppu_ = pixels_per_unit;
     }
-    textures_.next_frame();
+    ++frame_;
+    buckets_.next_frame();
+    exact_.next_frame();
+    if (frame_ % 128 == 0) std::erase_if(asked_, [&](const auto& a) { return a.second + 2 < frame_; });
+}
+
+void SpriteCache::keep_only(const std::set<std::string, std::less<>>& paths) {
+    auto gone = [&](const auto& key) { return !paths.contains(std::get<0>(key)); };
+    buckets_.erase_if(gone);
+    exact_.erase_if(gone);
+    std::erase_if(asked_, [&](const auto& a) { return gone(a.first); });
+    // Every sprite of the new scene is drawn at its own size from its first frame.
+    seen_.clear();
+    std::erase_if(files_, [&](const auto& f) { return !paths.contains(f.first); });
+}
+
+SurfacePtr SpriteCache::raster(const SvgSprite& file, float pixels_per_unit) const {
+    if (!disk_.enabled()) return file.rasterise(pixels_per_unit, max_side_);
+    std::uint64_t key = RasterCache::hash(file.text()) ^ static_cast<std::uint64_t>(max_side_) << 48;
+    int width = static_cast<int>(std::lround(file.world_w() * pixels_per_unit));
+    if (SurfacePtr kept = disk_.load(key, width, format_)) return kept;
+    SurfacePtr made = file.rasterise(pixels_per_unit, max_side_);
+    SurfacePtr converted(SDL_ConvertSurfaceFormat(made.get(), format_, 0));
+    if (!converted) return made;
+    disk_.save(key, width, *converted);
+    return converted;
+}
+
+void SpriteCache::prepare(const std::vector<Request>& requests) {
+    struct Job {
+        ExactKey key;
+        const SvgSprite* file;
+        SurfacePtr surface;
+        std::exception_ptr error;
+    };
+    std::vector<Job> jobs;
+    std::set<ExactKey> wanted;
+    for (const Request& r : requests) {
+        ExactKey key{r.path, r.width, r.flip_x, r.flip_y};
+        if (r.width < 1 || exact_.find(key) || !wanted.insert(key).second) continue;
+        jobs.push_back({key, &svg(r.path), nullptr, nullptr});
+    }
+    if (jobs.empty()) return;
+    // Helpers rasterise; this thread uploads each raster as soon as it is there and frees it,
+    // so a scene's rasters are never all in memory at once.
+    std::atomic<std::size_t> next{0};
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::vector<char> done(jobs.size(), 0);
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < jobs.size();) {
+            Job& j = jobs[i];
+            try {
+                j.surface = raster(*j.file, static_cast<float>(std::get<1>(j.key)) / j.file->world_w());
+                backdrop(j.surface);
+            } catch (...) {
+                j.error = std::current_exception();
+            }
+            {
+                std::lock_guard lock(mutex);
+                done[i] = 1;
+            }
+            ready.notify_all();
+        }
+    };
+    std::vector<std::thread> helpers;
+    unsigned want = std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 4u);
+    for (unsigned t = 0; t < want && t < jobs.size(); ++t) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    if (helpers.empty()) work();  // no threads here (a web build without them)
+    std::exception_ptr error;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        {
+            std::unique_lock lock(mutex);
+            ready.wait(lock, [&] { return done[i] != 0; });
+        }
+        Job& j = jobs[i];
+        if (error) continue;
+        if (j.error) {
+            error = j.error;
+            continue;
+        }
+        const auto& [path, width, flip_x, flip_y] = j.key;
+        seen_.insert(path);
+        asked_.erase(j.key);
+        if (std::abs(j.surface->w - width) > 1) {
+            exact_.insert(j.key, Entry{});
+            continue;
+        }
+        try {
+            Upload u = upload(renderer_, j.surface.get(), format_, ("sprite '" + path + "'").c_str(), flip_x,
+                              flip_y);
+            exact_.insert(j.key, Entry{std::move(u.texture), u.w, u.h, u.opaque});
+        } catch (...) {
+            error = std::current_exception();
+        }
+        j.surface.reset();
+    }
+    for (auto& h : helpers) h.join();
+    if (error) std::rethrow_exception(error);
+}
+
+void SpriteCache::backdrop(SurfacePtr& surface) const {
+    // Only a raster as large as the whole view: a backdrop, drawn first, over the black clear.
+    if (static_cast<float>(surface->w) < ppu_ * 5.625f || static_cast<float>(surface->h) < ppu_ * 10.0f)
+        return;
+    if (surface->format->format != format_) {
+        SurfacePtr converted(SDL_ConvertSurfaceFormat(surface.get(), format_, 0));
+        if (!converted) return;
+        surface = std::move(converted);
+    }
+    flatten_seams(surface.get());
 }
 
 const SvgSprite& SpriteCache::svg(const std::string& path) {
@@ -33,18 +162,40 @@ const SvgSprite& SpriteCache::svg(const std::string& path) {
 
 SpriteCache::Sprite SpriteCache::get(const std::string& path, float scale) {
     const SvgSprite& file = svg(path);
+    seen_.insert(path);
     int bucket = scale_bucket(scale);
     auto key = std::make_tuple(path, bucket);
-    TexturePtr* texture = textures_.find(key);
-    if (!texture) {
-        SurfacePtr surface = file.rasterise(ppu_ * bucket_scale(bucket), max_side_);
-        TexturePtr t(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-        if (!t) throw_sdl("cannot make a texture for sprite '" + path + "'");
-        SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
-        texture = &textures_.insert(key, std::move(t));
+    Entry* entry = buckets_.find(key);
+    if (!entry) {
+        SurfacePtr surface = raster(file, ppu_ * bucket_scale(bucket));
+        Upload u = upload(renderer_, surface.get(), format_, ("sprite '" + path + "'").c_str());
+        entry = &buckets_.insert(key, Entry{std::move(u.texture), u.w, u.h, u.opaque});
     }
-    return {texture->get(), file.world_w(), file.world_h()};
+    return {entry->texture.get(), file.world_w(), file.world_h(), entry->opaque};
+}
+
+SpriteCache::Exact SpriteCache::exact(const std::string& path, int width, bool flip_x, bool flip_y) {
+    ExactKey key{path, width, flip_x, flip_y};
+    if (Entry* e = exact_.find(key)) return {e->texture.get(), e->w, e->h, e->opaque};
+    const SvgSprite& file = svg(path);
+    bool first_sight = seen_.insert(path).second;
+    auto [it, fresh] = asked_.try_emplace(key, frame_);
+    bool at_rest = !fresh && it->second + 1 == frame_;
+    it->second = frame_;
+    if (!first_sight && !at_rest) return {};
+    asked_.erase(it);
+    // Pixels per unit that make the viewBox exactly `width` pixels wide.
+    float ppu = static_cast<float>(width) / file.world_w();
+    SurfacePtr surface = raster(file, ppu);
+    if (std::abs(surface->w - width) > 1) {
+        // Larger than the renderer takes: this size is drawn from a bucket, stretched.
+        exact_.insert(key, Entry{});
+        return {};
+    }
+    backdrop(surface);
+    Upload u = upload(renderer_, surface.get(), format_, ("sprite '" + path + "'").c_str(), flip_x, flip_y);
+    Entry& e = exact_.insert(key, Entry{std::move(u.texture), u.w, u.h, u.opaque});
+    return {e.texture.get(), e.w, e.h, e.opaque};
 }
 
 }  // namespace mk

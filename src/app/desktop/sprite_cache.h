@@ -1,13 +1,20 @@
 #pragma once
-// Sprite textures by resource path and on-screen scale, rasterised from SVG at the size they
-// have on screen at the output's real resolution.
+// Sprite textures by resource path, rasterised from SVG at the output's real resolution.
+//
+// A sprite at rest is rasterised at exactly the pixel size it has on screen and drawn at its
+// texture's own size: a plain copy, which the software renderer does many times faster than a
+// stretch. A sprite whose size changes from frame to frame (a pop, a swinging door) or that is
+// turned uses a texture per quarter-octave scale bucket, stretched, until it is at rest again.
 #include <SDL.h>
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
+#include "app/desktop/raster_cache.h"
 #include "app/desktop/svg_sprite.h"
 #include "app/desktop/texture_cache.h"
 #include "platform/resources.h"
@@ -16,28 +23,69 @@ namespace mk {
 
 class SpriteCache {
   public:
-    SpriteCache(SDL_Renderer* renderer, Resources& resources);
+    SpriteCache(SDL_Renderer* renderer, Resources& resources, RasterCache disk = RasterCache());
 
     struct Sprite {
         SDL_Texture* texture;
         float world_w, world_h;
+        bool opaque;
     };
     // `scale` is the object's world scale. Throws a ContentError naming a missing or broken sprite.
     Sprite get(const std::string& path, float scale);
 
+    struct Exact {
+        SDL_Texture* texture = nullptr;  // null: the size is still changing, draw a bucket instead
+        int w = 0, h = 0;                // pixels
+        bool opaque = false;
+    };
+    // The sprite `width` pixels wide (its height follows from its shape), mirrored as asked. Made
+    // the first time a sprite is seen, and otherwise once the same size was asked for in the frame before.
+    Exact exact(const std::string& path, int width, bool flip_x, bool flip_y);
+
+    // Makes these exact sizes at once, rasterising on several threads (a scene's first frame
+    // asks for dozens). Sizes already made are skipped.
+    struct Request {
+        std::string path;
+        int width;
+        bool flip_x, flip_y;
+    };
+    void prepare(const std::vector<Request>& requests);
+
+    // The SVG file of a sprite; throws a ContentError naming a missing or broken one.
+    const SvgSprite& svg(const std::string& path);
+
     // Once a frame, with the view's pixels per world unit: a new resolution re-rasterises all.
     void begin_frame(float pixels_per_unit);
-    std::size_t textures() const { return textures_.size(); }
+    // After a scene swap: textures of sprites that are not in `paths` go; the others stay.
+    void keep_only(const std::set<std::string, std::less<>>& paths);
+    std::size_t textures() const { return buckets_.size() + exact_.size(); }
 
   private:
-    const SvgSprite& svg(const std::string& path);
+    // The raster in the texture format: from the disk cache, else rasterised (and saved there).
+    SurfacePtr raster(const SvgSprite& file, float pixels_per_unit) const;
+    // A raster as large as the view with a few seams is made a fully opaque backdrop.
+    void backdrop(SurfacePtr& surface) const;
 
     SDL_Renderer* renderer_;
     Resources& resources_;
+    Uint32 format_;
+    RasterCache disk_;
     int max_side_ = 4096;
     float ppu_ = 0;
+    std::uint64_t frame_ = 0;
+    struct Entry {
+        TexturePtr texture;
+        int w = 0, h = 0;
+        bool opaque = false;
+    };
     std::map<std::string, std::unique_ptr<SvgSprite>, std::less<>> files_;
-    TextureCache<std::tuple<std::string, int>, TexturePtr> textures_;
+    // A bucket serves a sprite while its size changes: once at rest it has a texture of its own
+    // size, and the bucket soon goes.
+    TextureCache<std::tuple<std::string, int>, Entry> buckets_{90};
+    using ExactKey = std::tuple<std::string, int, bool, bool>;  // path, width, mirrored x, y
+    TextureCache<ExactKey, Entry> exact_{300};
+    std::map<ExactKey, std::uint64_t> asked_;  // the frame a size not yet made was last asked for
+    std::set<std::string, std::less<>> seen_;  // sprites drawn at least once at this resolution
 };
 
 }  // namespace mk

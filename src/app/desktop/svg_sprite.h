@@ -23,6 +23,8 @@ class SvgSprite {
     float world_h() const { return box_.h / 100.0f; }
     // A surface about `pixels_per_unit` pixels per world unit; throws a ContentError on failure.
     SurfacePtr rasterise(float pixels_per_unit, int max_side) const;
+    // The file's text (the raster cache's key).
+    std::string_view text() const { return text_; }
 
   private:
     std::string sprite_;

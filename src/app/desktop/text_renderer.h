@@ -30,6 +30,7 @@ class TextRenderer {
     Text get(const std::string& text, float size, float pixels_per_unit, SDL_Color fill, SDL_Color outline);
 
     void next_frame() { textures_.next_frame(); }
+    void drop_unused() { textures_.drop_unused(); }
 
   private:
     TTF_Font* font(int pixel_size);

@@ -22,6 +22,7 @@ inline float bucket_scale(int bucket) { return std::exp2(static_cast<float>(buck
 template <class Key, class Value>
 class TextureCache {
   public:
+    explicit TextureCache(std::uint64_t keep_frames = 600) : keep_frames_(keep_frames) {}
     Value* find(const Key& key) {
         auto it = entries_.find(key);
         if (it == entries_.end()) return nullptr;
@@ -36,14 +37,22 @@ class TextureCache {
     // Once a frame: textures not drawn for a while go.
     void next_frame() {
         ++frame_;
-        if (frame_ % 128 != 0) return;
-        std::erase_if(entries_, [&](const auto& e) { return frame_ - e.second.used > kKeepFrames; });
+        if (frame_ % 64 != 0) return;
+        std::erase_if(entries_, [&](const auto& e) { return frame_ - e.second.used > keep_frames_; });
     }
     void clear() { entries_.clear(); }
+    // Textures not used since the last next_frame() go.
+    void drop_unused() {
+        std::erase_if(entries_, [&](const auto& e) { return e.second.used != frame_; });
+    }
+    template <class Pred>
+    void erase_if(Pred gone) {
+        std::erase_if(entries_, [&](const auto& e) { return gone(e.first); });
+    }
     std::size_t size() const { return entries_.size(); }
 
   private:
-    static constexpr std::uint64_t kKeepFrames = 600;
+    std::uint64_t keep_frames_;
     struct Entry {
         Value value;
         std::uint64_t used;

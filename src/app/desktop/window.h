@@ -3,6 +3,7 @@
 // screenshots without a display) a software renderer on an offscreen surface.
 #include <SDL.h>
 
+#include <filesystem>
 #include <string>
 
 #include "app/desktop/game_view.h"
@@ -14,6 +15,9 @@ struct WindowSettings {
     bool offscreen = false;
     int offscreen_w = 1080, offscreen_h = 1920;
     int default_w = 540, default_h = 960;
+    // Where a launch notes that the GL draws on the CPU, so later ones skip trying it (opening
+    // a GL context costs about 100 ms); empty: always try it.
+    std::filesystem::path renderer_note;
 };
 
 class Window {
@@ -37,10 +41,12 @@ class Window {
     SDL_FPoint touch_to_output(float nx, float ny) const;
 
     void toggle_fullscreen();
-    // Black bars, then the game view cleared to black and clipped, ready for the scene.
+    // Black bars, and the game view clipped, ready for the scene (which clears it).
     void begin_frame();
     void end_frame() { SDL_RenderSetClipRect(renderer(), nullptr); }
     void present();
+    // After a present without vsync, sleeps out the rest of the display's frame time.
+    void wait_for_next_frame();
 
     // The pixels of a rectangle of the output as an RGB surface (call before present).
     SurfacePtr read_pixels(const SDL_Rect& rect) const;
@@ -50,6 +56,9 @@ class Window {
     SurfacePtr target_;  // offscreen only
     RendererPtr renderer_;
     bool vsync_ = false;
+    double display_hz();
+    int hz_ = 0, frames_since_hz_ = 0;
+    Uint64 next_frame_ = 0;
 };
 
 }  // namespace mk

@@ -1,0 +1,101 @@
+#include "app/desktop/texture_upload.h"
+
+#include <algorithm>
+#include <string>
+
+namespace mk {
+
+Uint32 texture_format(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0)
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+            Uint32 f = info.texture_formats[i];
+            if (SDL_ISPIXELFORMAT_ALPHA(f) && SDL_BITSPERPIXEL(f) == 32 && !SDL_ISPIXELFORMAT_FOURCC(f))
+                return f;
+        }
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
+namespace {
+
+void mirror(SDL_Surface* s, bool flip_x, bool flip_y) {
+    auto* base = static_cast<Uint8*>(s->pixels);
+    if (flip_x)
+        for (int y = 0; y < s->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(base + y * s->pitch);
+            std::reverse(row, row + s->w);
+        }
+    if (flip_y)
+        for (int y = 0; y < s->h / 2; ++y)
+            std::swap_ranges(base + y * s->pitch, base + y * s->pitch + s->w * 4,
+                             base + (s->h - 1 - y) * s->pitch);
+}
+
+bool all_opaque(const SDL_Surface* s) {
+    Uint32 amask = s->format->Amask;
+    const auto* base = static_cast<const Uint8*>(s->pixels);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(base + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & amask) != amask) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Upload upload(SDL_Renderer* renderer, SDL_Surface* surface, Uint32 format, const char* what, bool flip_x,
+              bool flip_y) {
+    SurfacePtr converted;
+    SDL_Surface* pixels = surface;
+    // A raster already in the format (from the disk cache) goes as it is, unless mirrored.
+    if (surface->format->format != format || flip_x || flip_y) {
+        converted.reset(SDL_ConvertSurfaceFormat(surface, format, 0));
+        if (!converted) throw_sdl(std::string("cannot convert the picture of ") + what);
+        if (flip_x || flip_y) mirror(converted.get(), flip_x, flip_y);
+        pixels = converted.get();
+    }
+    Upload u;
+    u.w = pixels->w;
+    u.h = pixels->h;
+    u.opaque = all_opaque(pixels);
+    u.texture.reset(SDL_CreateTextureFromSurface(renderer, pixels));
+    if (!u.texture) throw_sdl(std::string("cannot make a texture for ") + what);
+    SDL_SetTextureBlendMode(u.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(u.texture.get(), SDL_ScaleModeLinear);
+    return u;
+}
+
+bool flatten_seams(SDL_Surface* s) {
+    if (s->format->BytesPerPixel != 4 || !s->format->Amask) return false;
+    const SDL_PixelFormat* f = s->format;
+    auto* base = static_cast<Uint8*>(s->pixels);
+    long partial = 0;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(base + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            Uint32 a = (row[x] & f->Amask) >> f->Ashift;
+            if (a == 255) continue;
+            if (a < 128) return false;
+            ++partial;
+        }
+    }
+    if (partial * 200 > static_cast<long>(s->w) * s->h) return false;  // more than half a percent
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(base + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(row[x], f, &r, &g, &b, &a);
+            if (a == 255) continue;
+            auto over_black = [a](Uint8 c) { return static_cast<Uint8>((c * a + 127) / 255); };
+            row[x] = SDL_MapRGBA(f, over_black(r), over_black(g), over_black(b), 255);
+        }
+    }
+    return true;
+}
+
+void set_blend_for(SDL_Texture* texture, bool opaque, SDL_Color color) {
+    SDL_SetTextureBlendMode(texture, opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+}  // namespace mk

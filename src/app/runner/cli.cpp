@@ -1,0 +1,57 @@
+#include "app/runner/cli.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/runner/run.h"
+#include "platform/behaviour.h"
+
+namespace mk {
+
+int run_cli(int argc, char** argv, const Frontend& frontend) {
+    Options options;
+    try {
+        options = parse_options(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& e) {
+        std::cerr << "makeup_kitchen: " << e.what() << "\n" << usage_text();
+        return kExitUsage;
+    }
+    if (options.help) {
+        std::cout << usage_text();
+        return kExitOk;
+    }
+    if (!options.headless && !frontend.desktop) {
+        std::cerr << "makeup_kitchen: this binary only runs --headless; the player is makeup_kitchen\n";
+        return kExitUsage;
+    }
+    try {
+        std::filesystem::path data;
+        if (options.data_dir) {
+            data = *options.data_dir;
+        } else {
+            // No data folder is no reason not to play: the store then keeps the settings in memory.
+            try {
+                data = frontend.data_dir();
+            } catch (const std::exception& e) {
+                std::cerr << "makeup_kitchen: " << e.what() << "\n";
+            }
+        }
+        Session session(options, data, content_roots(options));
+        session.start();
+        if (options.headless) {
+            HeadlessDriver driver(session.engine(), options.fps);
+            return drive(driver, options);
+        }
+        auto driver = frontend.desktop(session, options);
+        return drive(*driver, options);
+    } catch (const ContentError& e) {
+        std::cerr << "makeup_kitchen: content error: " << e.what() << "\n";
+        return kExitContent;
+    } catch (const std::exception& e) {
+        std::cerr << "makeup_kitchen: " << e.what() << "\n";
+        return kExitFailed;
+    }
+}
+
+}  // namespace mk

@@ -2,21 +2,13 @@
 // 1080x1920: stirring with the count held on a milestone (five tweens start again every
 // frame), the pour into the bottle (the turned bowl and its stream), and the finish (the
 // turning "Layer" behind the bottle, three confetti bursts and the sparkles).
-#include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <filesystem>
-
-#include "app/desktop/desktop_driver.h"
-#include "app/runner/scenario.h"
-#include "app/runner/session.h"
+#include "bench_game.h"
 #include "making/nailpolish/NailPolish_Making_Script.h"
 
 namespace {
 
 using namespace mk;
-namespace fs = std::filesystem;
-
+using namespace mk::bench;
 // The recipe up to the spoon, in scenario steps.
 constexpr const char* kToTheSpoon = R"(wait 2
 tap-message skyblue_btn
@@ -38,64 +30,23 @@ wait 0.8
 
 constexpr const char* kFinish = "wait 3.7\n";  // the bursts have just gone off
 
-Options options() {
-    Options o;
-    o.offscreen = true;
-    o.first_scene = "NailPolish_Making";
-    return o;
-}
-
-fs::path data_dir() {
-    fs::path dir = fs::temp_directory_path() / ("mk_nailpolish_bench_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    return dir;
-}
-
-void play(FrameDriver& d, const char* steps) {
-    run_scenario(parse_scenario("nailpolish_bench", steps), d, {});
-}
-
-// Presses the spoon and parks the counter on the 100 milestone, where every layer fades.
-void start_stirring(Engine& e, FrameDriver& d) {
-    play(d, kToTheSpoon);
-    auto& script = e.get_behaviour<NailPolish_Making_Script>();
-    script.a = 100;
-    script.threshold = 1e9f;
-    Vec3 p = e.get("Spoon").position();
-    e.input().press({p.x, p.y});
-    d.frame();
-}
-
 enum class Moment { Stirring, Pouring, Finish };
 
 // Runs the scene to the moment; then each iteration is one frame (while stirring, a swing).
-template <class Driver, class Make>
-void bench(benchmark::State& state, Moment m, Make make_driver) {
-    Options o = options();
-    Session session(o, data_dir(), content_roots(o));
-    session.start();
-    Engine& e = session.engine();
-    Driver driver = make_driver(e);
+void bench(benchmark::State& state, Moment m, Drawing drawing) {
+    BenchGame game("NailPolish_Making", drawing);
+    game.play(kToTheSpoon);
     if (m == Moment::Stirring) {
-        start_stirring(e, driver);
-    } else {
-        play(driver, kToTheSpoon);
-        play(driver, kIntoTheBottle);
-        if (m == Moment::Finish) play(driver, kFinish);
+        game.hold_stirring<NailPolish_Making_Script>(100);  // every layer fades
+        swing(state, game, -0.7f, 1.9f, -0.2f);
+        return;
     }
-    bool right = true;
-    for (auto _ : state) {
-        if (m == Moment::Stirring) {
-            e.input().move({right ? 1.9f : -0.7f, -0.2f});
-            right = !right;
-        }
-        driver.frame();
-    }
+    game.play(kIntoTheBottle);
+    if (m == Moment::Finish) game.play(kFinish);
+    for (auto _ : state) game.frame();
 }
 
-HeadlessDriver headless(Engine& e) { return HeadlessDriver(e, 60); }
-
-void BM_NailPolishHeadless(benchmark::State& state, Moment m) { bench<HeadlessDriver>(state, m, headless); }
+void BM_NailPolishHeadless(benchmark::State& state, Moment m) { bench(state, m, Drawing::Headless); }
 // The pour and the finish last a second or two of game time: a fixed number of frames keeps
 // every measured frame inside its moment.
 BENCHMARK_CAPTURE(BM_NailPolishHeadless, stirring, Moment::Stirring)->Unit(benchmark::kMicrosecond);
@@ -107,10 +58,7 @@ BENCHMARK_CAPTURE(BM_NailPolishHeadless, finish, Moment::Finish)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_NailPolishDrawn(benchmark::State& state, Moment m) {
-    DesktopSettings s;
-    s.window.offscreen = true;
-    s.open_urls = false;
-    bench<DesktopDriver>(state, m, [&](Engine& e) -> DesktopDriver { return DesktopDriver(e, s); });
+    bench(state, m, Drawing::Drawn);
     state.SetLabel("1080x1920 software");
 }
 BENCHMARK_CAPTURE(BM_NailPolishDrawn, stirring, Moment::Stirring)

@@ -101,23 +101,23 @@ Routine pour(Behaviour& self, SceneObject& item, PourSettings settings) {
     co_await wait(0.3);
 }
 
-Routine pour_bowl(Behaviour& self, BowlPourSettings settings) {
-    play_particles(self, "Bowl_Particle");
-    play(self, "Bowl_Sound");
-    for (const LayerScale& l : settings.layers) {
-        TweenHandle t = scale(self.find(l.layer), l.to, 2.5);
+Routine pour_stream(Behaviour& self, SceneObject& container, StreamPour pour) {
+    pour.stream->play();
+    play(self, pour.sound);
+    for (const LayerScale& l : pour.layers) {
+        TweenHandle t = scale(*l.layer, l.to, pour.seconds);
         if (l.ease) t.ease(*l.ease);
     }
-    co_await wait(2.5);
-    stop_particles(self, "Bowl_Particle");
-    stop(self, "Bowl_Sound");
+    co_await wait(pour.seconds);
+    pour.stream->stop();
+    stop(self, pour.sound);
     co_await wait(0.2);
     success_flourish(self);
-    SceneObject& bowl = self.find("Bowl");
-    rotate(bowl, {0, 0, 0}, 0.2);
+    rotate(container, {0, 0, 0}, 0.2);
     co_await wait(0.2);
-    TweenHandle away = move(bowl, settings.away, 0.3);
-    if (settings.away_ease) away.ease(*settings.away_ease);
+    if (!pour.away) co_return;
+    TweenHandle away = move(container, *pour.away, 0.3);
+    if (pour.away_ease) away.ease(*pour.away_ease);
     co_await wait(0.3);
 }
 

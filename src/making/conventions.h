@@ -54,20 +54,24 @@ struct PourSettings {
 // flourish, and X goes away.
 Routine pour(Behaviour& self, SceneObject& item, PourSettings settings);
 
-// The bowl poured into the finished cosmetic's container, once it is tilted over it:
-// "Bowl_Particle" and "Bowl_Sound" for 2.5 s while the layers grow or shrink; then the
-// flourish, the bowl upright again and away, out of view, in 0.3 s.
+// A container tilted over another pours from its stream: the particle system and the sound run
+// for `seconds` while the layers grow or shrink; then the flourish, the container upright again
+// and, if given, away out of view in 0.3 s. The bowl pours into the finished cosmetic this way
+// ("Bowl_Particle", "Bowl_Sound"), a colour bottle or jar into the bowl ("Bottle_Sound").
 struct LayerScale {
-    const char* layer;
+    SceneObject* layer;
     Vec2 to;
     std::optional<Ease> ease = Ease::Linear;  // nullopt: the default ease
 };
-struct BowlPourSettings {
+struct StreamPour {
+    ParticleSystem* stream;
+    const char* sound;
     std::vector<LayerScale> layers;
-    Vec2 away;
+    double seconds = 2.5;
+    std::optional<Vec2> away = {};
     std::optional<Ease> away_ease = {};  // the default ease unless given
 };
-Routine pour_bowl(Behaviour& self, BowlPourSettings settings);
+Routine pour_stream(Behaviour& self, SceneObject& container, StreamPour pour);
 
 // How a routine started by a tap begins: 0.2 s later the button takes no more taps and its
 // hint pointer goes.

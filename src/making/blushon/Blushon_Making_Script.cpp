@@ -205,20 +205,14 @@ void Blushon_Making_Script::_color_drag(SceneObject& other) {
 
 Routine Blushon_Making_Script::color_wait(SceneObject& other) {
     co_await wait(0.3);
-    ParticleSystem& stream = other.child(3).particle_system();
-    stream.play();
-    scale(other.child(1), {0, 0}, 3).ease(Ease::Linear);
-    play(*this, "Bottle_Sound");
-    scale(find("Color_in_Bowl"), {1, 1}, 3).ease(Ease::Linear);
-    co_await wait(3);
-    stream.stop();
-    stop(*this, "Bottle_Sound");
-    co_await wait(0.2);
-    success_flourish(*this);
-    rotate(other, {0, 0, 0}, 0.2);
-    co_await wait(0.2);
-    move(other, {4.84f, -0.55f}, 0.3);
-    co_await wait(0.3);
+    // The colour inside the bottle goes as the bowl's colour grows.
+    const StreamPour pouring{
+        .stream = &other.child(3).particle_system(),
+        .sound = "Bottle_Sound",
+        .layers = {{.layer = &other.child(1), .to = {0, 0}}, {.layer = &find("Color_in_Bowl"), .to = {1, 1}}},
+        .seconds = 3,
+        .away = Vec2{4.84f, -0.55f}};
+    co_await pour_stream(*this, other, pouring);
     move(find("Bowl"), {-0.03f, -1.08f}, 0.3);
     co_await wait(0.3);
 
@@ -276,10 +270,13 @@ void Blushon_Making_Script::_bowl_drag2(SceneObject& bowl) {
 
 Routine Blushon_Making_Script::bowl_wait2() {
     co_await wait(0.3);
-    const BowlPourSettings pouring{
-        .layers = {{.layer = "Kit_Mixture", .to = {1, 1}}, {.layer = "Mixture", .to = {0, 0}}},
-        .away = {5.87f, 1.64f}};
-    co_await pour_bowl(*this, pouring);
+    SceneObject& bowl = find("Bowl");
+    const StreamPour pouring{
+        .stream = &find("Bowl_Particle").particle_system(),
+        .sound = "Bowl_Sound",
+        .layers = {{.layer = &find("Kit_Mixture"), .to = {1, 1}}, {.layer = &find("Mixture"), .to = {0, 0}}},
+        .away = Vec2{5.87f, 1.64f}};
+    co_await pour_stream(*this, bowl, pouring);
     move(find("Kit"), {-0.07f, 0.34f}, 0.3);
     co_await finish(*this);
 }

@@ -81,20 +81,11 @@ Routine EyeShade_Making_Script::color_wait(SceneObject& other) {
     color.sprite_renderer().sprite = engine().load_sprite("EyeShade/EyeShade_Color_in_Bowl/" + c + "_Color");
     co_await wait(0.3);
 
-    ParticleSystem& stream = other.child(3).particle_system();
-    stream.play();
-    play(*this, "Bottle_Sound");
-    scale(other.child(0), {0, 0}, 2.5).ease(Ease::Linear);
-    scale(color, {1, 1}, 2.5).ease(Ease::Linear);
-    co_await wait(2.5);
-
-    stream.stop();
-    stop(*this, "Bottle_Sound");
-    co_await wait(0.2);
-
-    success_flourish(*this);
-    rotate(other, {0, 0, 0}, 0.2);
-    co_await wait(0.2);
+    const StreamPour pouring{
+        .stream = &other.child(3).particle_system(),
+        .sound = "Bottle_Sound",
+        .layers = {{.layer = &other.child(0), .to = {0, 0}}, {.layer = &color, .to = {1, 1}}}};
+    co_await pour_stream(*this, other, pouring);
 
     move(other, {4.78f, 2.33f}, 0.3).ease(Ease::Linear);
     const std::string mixture = "EyeShade/EyeShade_Mixture/" + c + "_Mixture/" + c;
@@ -159,11 +150,14 @@ Routine EyeShade_Making_Script::bowl_wait() {
     co_await wait(0.3);
 
     // These two layers keep the default ease.
-    const BowlPourSettings pouring{.layers = {{.layer = "Mixture2", .to = {0, 0}, .ease = std::nullopt},
-                                              {.layer = "Color_in_Jar", .to = {1, 1}, .ease = std::nullopt}},
-                                   .away = {6.08f, 2.34f},
-                                   .away_ease = Ease::Linear};
-    co_await pour_bowl(*this, pouring);
+    SceneObject& bowl = find("Bowl");
+    const StreamPour pouring{.stream = &find("Bowl_Particle").particle_system(),
+                             .sound = "Bowl_Sound",
+                             .layers = {{.layer = &find("Mixture2"), .to = {0, 0}, .ease = std::nullopt},
+                                        {.layer = &find("Color_in_Jar"), .to = {1, 1}, .ease = std::nullopt}},
+                             .away = Vec2{6.08f, 2.34f},
+                             .away_ease = Ease::Linear};
+    co_await pour_stream(*this, bowl, pouring);
 
     play(*this, "Entry_Sound");
     SceneObject& stick = find("Stick");

@@ -122,22 +122,12 @@ Routine Lipstick_Making_Script::color_wait(SceneObject& other) {
         engine().load_sprite("Lipstick/Lipstick_Color_in_Bowl/" + c + "_Color");
     co_await wait(0.3);
 
-    ParticleSystem& stream = other.child(1).particle_system();
-    stream.play();
-    play(*this, "Bottle_Sound");
-    scale(color_in_bowl, {1, 1}, 2.5).ease(Ease::Linear);
-    co_await wait(2.5);
-
-    stream.stop();
-    stop(*this, "Bottle_Sound");
-    co_await wait(0.2);
-
-    success_flourish(*this);
-    rotate(other, {0, 0, 0}, 0.2);
-    co_await wait(0.2);
-
-    move(other, {4.56f, 2.47f}, 0.3).ease(Ease::Linear);
-    co_await wait(0.3);
+    const StreamPour pouring{.stream = &other.child(1).particle_system(),
+                             .sound = "Bottle_Sound",
+                             .layers = {{.layer = &color_in_bowl, .to = {1, 1}}},
+                             .away = Vec2{4.56f, 2.47f},
+                             .away_ease = Ease::Linear};
+    co_await pour_stream(*this, other, pouring);
 
     move(find("Bowl"), {0, -1.28f}, 0.3).ease(Ease::Linear);
     co_await wait(0.3);
@@ -171,11 +161,14 @@ Routine Lipstick_Making_Script::bowl_wait() {
         engine().load_sprite("Lipstick/Lipstick_Mixture/" + c + "_Mixture/" + c + "_Mixture4");
     co_await wait(0.3);
 
-    const BowlPourSettings pouring{
-        .layers = {{.layer = "Mixture1", .to = {0, 0}}, {.layer = "Lipstick_Color", .to = {0.3f, 0.3f}}},
-        .away = {5.17f, 2.58f},
-        .away_ease = Ease::Linear};
-    co_await pour_bowl(*this, pouring);
+    SceneObject& bowl = find("Bowl");
+    const StreamPour pouring{.stream = &find("Bowl_Particle").particle_system(),
+                             .sound = "Bowl_Sound",
+                             .layers = {{.layer = &find("Mixture1"), .to = {0, 0}},
+                                        {.layer = &find("Lipstick_Color"), .to = {0.3f, 0.3f}}},
+                             .away = Vec2{5.17f, 2.58f},
+                             .away_ease = Ease::Linear};
+    co_await pour_stream(*this, bowl, pouring);
 
     SceneObject& lipstick = find("Lipstick");
     move(lipstick, {0, 3.18f}, 0.3).ease(Ease::Linear);

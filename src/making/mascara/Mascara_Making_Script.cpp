@@ -293,9 +293,13 @@ Routine Mascara_Making_Script::bowl_wait2() {
     tube.child(0).sprite_renderer().order = 18;
     // 3 to 5: the flourish, the bowl upright again, and away. "Mixture1" grows to (1, 1): the
     // bowl is not shown emptying.
-    const BowlPourSettings pouring{
-        .layers = {{.layer = "Mixture1", .to = {1, 1}}}, .away = {5.89f, 3.17f}, .away_ease = Ease::Linear};
-    co_await pour_bowl(*this, pouring);
+    SceneObject& bowl = find("Bowl");
+    const StreamPour pouring{.stream = &find("Bowl_Particle").particle_system(),
+                             .sound = "Bowl_Sound",
+                             .layers = {{.layer = &find("Mixture1"), .to = {1, 1}}},
+                             .away = Vec2{5.89f, 3.17f},
+                             .away_ease = Ease::Linear};
+    co_await pour_stream(*this, bowl, pouring);
     // 6. The finished tube to the middle.
     play(*this, "Entry_Sound");
     move(tube, {-0.5f, 1.35f}, 0.3).ease(Ease::Linear);

@@ -74,23 +74,14 @@ Routine NailPolish_Making_Script::color_wait(SceneObject& other) {
         engine().load_sprite("NailPolish/NailPolish_Color_in_Bowl/" + color_select + "_Color");
     co_await wait(0.3);
 
-    ParticleSystem& stream = other.child(3).particle_system();
-    stream.play();
-    play(*this, "Bottle_Sound");
-    scale(other.child(1), {0, 0}, 2.5);
-    scale(color, {1, 1}, 2.5);
-    co_await wait(2.5);
-
-    stream.stop();
-    stop(*this, "Bottle_Sound");
-    co_await wait(0.2);
-
-    success_flourish(*this);
-    rotate(other, {0, 0, 0}, 0.2);
-    co_await wait(0.2);
-
-    move(other, {4.76f, 1.77f}, 0.3).ease(Ease::Linear);
-    co_await wait(0.3);
+    // The colour inside the jar shrinks to nothing as the bowl's grows, both with the default ease.
+    const StreamPour pouring{.stream = &other.child(3).particle_system(),
+                             .sound = "Bottle_Sound",
+                             .layers = {{.layer = &other.child(1), .to = {0, 0}, .ease = std::nullopt},
+                                        {.layer = &color, .to = {1, 1}, .ease = std::nullopt}},
+                             .away = Vec2{4.76f, 1.77f},
+                             .away_ease = Ease::Linear};
+    co_await pour_stream(*this, other, pouring);
 
     co_await bring_in<NailPolish_Making_Drag>(*this, find("Alcohol"), {2.05f, -0.46f}, Ease::Linear);
 }
@@ -175,11 +166,14 @@ Routine NailPolish_Making_Script::bowl_wait() {
     set_material(*this, "Bowl_Particle", "NailPolish/NailPolish_Material/" + color_select + "_Material");
     co_await wait(0.3);
 
-    const BowlPourSettings pouring{
-        .layers = {{.layer = "Mixture1", .to = {0, 0}}, {.layer = "Polish_in_Bottle", .to = {1, 1}}},
-        .away = {4.9f, 3.06f},
-        .away_ease = Ease::Linear};
-    co_await pour_bowl(*this, pouring);
+    SceneObject& bowl = find("Bowl");
+    const StreamPour pouring{.stream = &find("Bowl_Particle").particle_system(),
+                             .sound = "Bowl_Sound",
+                             .layers = {{.layer = &find("Mixture1"), .to = {0, 0}},
+                                        {.layer = &find("Polish_in_Bottle"), .to = {1, 1}}},
+                             .away = Vec2{4.9f, 3.06f},
+                             .away_ease = Ease::Linear};
+    co_await pour_stream(*this, bowl, pouring);
 
     play(*this, "Entry_Sound");
     move(find("NailPolish"), {0.13f, 1.04f}, 0.3).ease(Ease::Linear);

@@ -1,0 +1,75 @@
+// The web player: the desktop player's driver stepped from the browser's frame loop. The
+// options come from the page's address (pre.js), the settings live in /settings (IndexedDB),
+// the content, the sounds and the font are preloaded at the folders the build compiled in.
+#include <emscripten.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/desktop/text_renderer.h"
+#include "app/runner/options.h"
+#include "app/runner/run.h"
+#include "app/web/web_game.h"
+#include "platform/behaviour.h"
+
+namespace mk {
+
+namespace {
+
+WebGame* running = nullptr;
+
+void stop(const std::string& why) {
+    std::cerr << "makeup_kitchen: " << why << "\n";
+    emscripten_cancel_main_loop();
+    EM_ASM({ if (Module['mkStopped']) Module['mkStopped'](UTF8ToString($0)); }, why.c_str());
+}
+
+void frame() {
+    try {
+        running->driver->frame();
+    } catch (const ContentError& e) {
+        stop(std::string("content error: ") + e.what());
+    } catch (const std::exception& e) {
+        stop(e.what());
+    }
+}
+
+}  // namespace
+
+WebGame* web_game() { return running; }
+
+}  // namespace mk
+
+int main(int argc, char** argv) {
+    using namespace mk;
+    Options options;
+    try {
+        options = parse_options(std::vector<std::string>(argv + 1, argv + argc));
+        if (options.headless || options.offscreen || options.scenario || options.autoplay || options.max_time)
+            throw UsageError("the page plays the game itself: --headless, --offscreen, --scenario, --autoplay "
+                             "and --max-time are for the desktop binary");
+    } catch (const UsageError& e) {
+        std::cerr << "makeup_kitchen: " << e.what() << "\n";
+        return kExitUsage;
+    }
+    try {
+        auto* game = new WebGame;  // lives as long as the page
+        game->session = std::make_unique<Session>(options, options.data_dir.value_or("/settings"),
+                                                  content_roots(options));
+        game->session->start();
+        DesktopSettings settings;
+        settings.open_urls = true;  // SDL opens them in a new tab
+        game->driver = std::make_unique<DesktopDriver>(game->session->engine(), settings);
+        running = game;
+    } catch (const ContentError& e) {
+        std::cerr << "makeup_kitchen: content error: " << e.what() << "\n";
+        return kExitContent;
+    } catch (const std::exception& e) {
+        std::cerr << "makeup_kitchen: " << e.what() << "\n";
+        return kExitFailed;
+    }
+    // The browser's own frame rate (requestAnimationFrame); main returns and the game goes on.
+    emscripten_set_main_loop(frame, 0, false);
+    return kExitOk;
+}

@@ -8,13 +8,15 @@
 
 #include "app/desktop/game_view.h"
 #include "app/web/web_game.h"
+#include "platform/behaviour.h"
 
 using namespace mk;
 
 extern "C" {
 
-// The bounding box of the named active object's collider, in canvas pixels, as JSON
-// {"x","y","w","h","canvas_w","canvas_h"}; "null" when there is no such object or collider.
+// The bounding box of the named active object's collider in canvas pixels, its position
+// (px, py), whether it can be dragged or tapped now, and the canvas size, as JSON; "null" when
+// there is no such object or it has no collider.
 EMSCRIPTEN_KEEPALIVE const char* mk_web_rect(const char* name) {
     static std::string out;
     out = "null";
@@ -33,9 +35,15 @@ EMSCRIPTEN_KEEPALIVE const char* mk_web_rect(const char* name) {
             SDL_FPoint p = view.to_pixels(m.apply({c.x + sx * h.x, c.y + sy * h.y, 0}));
             x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
         }
-    char buf[192];
-    std::snprintf(buf, sizeof buf, R"({"x":%.2f,"y":%.2f,"w":%.2f,"h":%.2f,"canvas_w":%d,"canvas_h":%d})", x0, y0,
-                  x1 - x0, y1 - y0, size.x, size.y);
+    SDL_FPoint at = view.to_pixels(m.apply({0, 0, 0}));
+    bool draggable = o->has<DragBehaviour>();
+    bool tappable = o->button && o->button->enabled;
+    char buf[256];
+    std::snprintf(buf, sizeof buf,
+                  R"({"x":%.2f,"y":%.2f,"w":%.2f,"h":%.2f,"px":%.2f,"py":%.2f,"draggable":%s,"tappable":%s,)"
+                  R"("canvas_w":%d,"canvas_h":%d})",
+                  x0, y0, x1 - x0, y1 - y0, at.x, at.y, draggable ? "true" : "false", tappable ? "true" : "false",
+                  size.x, size.y);
     out = buf;
     return out.c_str();
 }

@@ -30,8 +30,18 @@
   Module['preRun'].push(() => {
     FS.mkdir(SETTINGS);
     FS.mount(IDBFS, {}, SETTINGS);
-    FS.trackingDelegate['onMovePath'] = (from, to) => { if (to.startsWith(SETTINGS + '/')) persist(); };
-    FS.trackingDelegate['onDeletePath'] = (path) => { if (path.startsWith(SETTINGS + '/')) persist(); };
+    const inSettings = (p) => typeof p === 'string' && p.startsWith(SETTINGS + '/');
+    const rename = FS.rename, unlink = FS.unlink;
+    FS.rename = function (from, to) {
+      const r = rename.apply(this, arguments);
+      if (inSettings(to)) persist();
+      return r;
+    };
+    FS.unlink = function (p) {
+      const r = unlink.apply(this, arguments);
+      if (inSettings(p)) persist();
+      return r;
+    };
     // The game starts only once the kept settings are back.
     addRunDependency('settings');
     FS.syncfs(true, (err) => {

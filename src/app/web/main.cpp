@@ -19,10 +19,15 @@ namespace {
 
 WebGame* running = nullptr;
 
+// Tells the page (page.js shows it in place of the game).
+EM_JS(void, tell_page_stopped, (const char* why), {
+    if (Module['mkStopped']) Module['mkStopped'](UTF8ToString(why));
+});
+
 void stop(const std::string& why) {
     std::cerr << "makeup_kitchen: " << why << "\n";
     emscripten_cancel_main_loop();
-    EM_ASM({ if (Module['mkStopped']) Module['mkStopped'](UTF8ToString($0)); }, why.c_str());
+    tell_page_stopped(why.c_str());
 }
 
 void frame() {

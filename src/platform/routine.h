@@ -39,13 +39,15 @@ struct RoutineRoot {
 };
 
 class [[nodiscard]] Routine {
-public:
+  public:
     struct promise_type {
         RoutineRoot* root = nullptr;
         std::coroutine_handle<> continuation;
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -100,7 +102,7 @@ public:
         if (h_ && h_.promise().error) std::rethrow_exception(h_.promise().error);
     }
 
-private:
+  private:
     void reset() {
         if (h_) h_.destroy();
         h_ = {};
@@ -110,7 +112,7 @@ private:
 
 // Resumes waiting routines in the order in which they began waiting.
 class Scheduler {
-public:
+  public:
     Scheduler() = default;
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
@@ -137,7 +139,7 @@ public:
     Ticks now() const { return now_; }
     void add_wait(std::coroutine_handle<> h, RoutineRoot* root, Ticks due);
 
-private:
+  private:
     struct Root {
         RoutineRoot* record;
         Routine::Handle handle;

@@ -114,9 +114,28 @@ export class Game {
     }, name);
   }
 
+  // A world point on the page, in CSS pixels.
+  async point(x, y) {
+    return this.page.evaluate(([wx, wy]) => {
+      const r = JSON.parse(Module.ccall('mk_web_point', 'string', ['number', 'number'], [wx, wy]));
+      const box = Module.canvas.getBoundingClientRect();
+      return { x: box.left + r.x * box.width / r.canvas_w, y: box.top + r.y * box.height / r.canvas_h };
+    }, [x, y]);
+  }
+
+  // Drags the named object (once it can be dragged) so that its position reaches the world
+  // point (x, y), as the scenario command `drag` does.
+  async dragTo(name, x, y, timeout = 15000) {
+    const r = await this.until(name, (o) => o.draggable, timeout);
+    const target = await this.point(x, y);
+    const from = { x: r.x + r.w / 2, y: r.y + r.h / 2 };
+    await this.drag(from, { x: from.x + target.x - r.px, y: from.y + target.y - r.py }, { steps: 18 });
+  }
+
   onScreen(r) {
     const { width, height } = this.page.viewportSize();
-    return r.x >= 0 && r.y >= 0 && r.x + r.w <= width && r.y + r.h <= height;
+    const cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+    return cx >= 0 && cy >= 0 && cx < width && cy < height;
   }
 
   // Waits until the named object is on the screen, passes `ready` (a test of its rect) and
@@ -126,7 +145,9 @@ export class Game {
     let last = null;
     for (;;) {
       const r = await this.rect(name);
-      const same = r && last && ['x', 'y', 'w', 'h'].every((k) => Math.abs(r[k] - last[k]) < 0.5);
+      // (Its centre: a button may pulse in size where it stands.)
+      const same = r && last && Math.abs(r.x + r.w / 2 - last.x - last.w / 2) < 0.5 &&
+                   Math.abs(r.y + r.h / 2 - last.y - last.h / 2) < 0.5;
       if (r && ready(r) && same && this.onScreen(r)) return r;
       if (Date.now() > end) throw new Error(`'${name}' not ready in scene ${await this.scene()}: ${JSON.stringify(r)}`);
       last = r && ready(r) ? r : null;
@@ -139,8 +160,8 @@ export class Game {
     return { x: r.x + r.w / 2, y: r.y + r.h / 2 };
   }
 
-  async tap(name) {
-    const p = await this.centre(name, (r) => r.tappable);
+  async tap(name, timeout) {
+    const p = await this.centre(name, (r) => r.tappable, timeout);
     await this.page.touchscreen.tap(p.x, p.y);
     return p;
   }

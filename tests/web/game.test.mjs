@@ -1,9 +1,10 @@
 // The web build in headless Chromium with a phone's screen and touch: the first launch by
-// touch, the blush-on's first step, the settings kept across a reload, the page hidden and
-// shown, offline play, and touch points at two pixel ratios.
+// touch, the blush-on's first step and then the whole blush-on, the settings kept across a
+// reload, the page hidden and shown, offline play, and touch points at two pixel ratios.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { Console, Game, launch, phone, serve } from './browser.mjs';
+import { finish, stir, upToTheSpoon } from './recipe.mjs';
 
 let server, browser;
 before(async () => {
@@ -86,6 +87,19 @@ test('the blush-on\'s wax dragged into the bowl is a drop on the bowl', async ()
   assert.equal(drops[0].obj, 'Wax');
   assert.equal(drops[0].result, 'hit');
   assert.equal((await game.rect('Wax'))?.draggable ?? false, false, 'the wax is used up');
+  await context.close();
+});
+
+test('the whole blush-on made by touch unlocks the eye shadow', async () => {
+  const context = await phone(browser);
+  const { log, game } = await open(context, '?trace=-&scene=Blushon_Making');
+  await upToTheSpoon(game);
+  await stir(game, { seconds: 120, done: async () => !!(await game.rect('Close'))?.tappable });
+  await finish(game);
+  await game.untilScene('Loading', 10000);
+  assert.deepEqual(log.events('key').filter((e) => e.key === 'eyeshade').map((e) => e.value), [1]);
+  assert.ok(log.events('drop').every((e) => e.result === 'hit'), JSON.stringify(log.events('drop')));
+  assert.deepEqual(log.errors, []);
   await context.close();
 });
 

@@ -24,7 +24,8 @@ Mix_Chunk* AudioMirror::chunk(Engine& engine, const std::string& clip) {
     // The web build keeps each clip compressed beside a WAV that holds only the header the
     // engine reads the clip's length from.
     std::filesystem::path play = *file;
-    if (std::error_code ec; std::filesystem::is_regular_file(std::filesystem::path(play).replace_extension(".ogg"), ec))
+    if (std::error_code ec;
+        std::filesystem::is_regular_file(std::filesystem::path(play).replace_extension(".ogg"), ec))
         play.replace_extension(".ogg");
     ChunkPtr c(Mix_LoadWAV(play.string().c_str()));
     if (!c) {

@@ -52,8 +52,9 @@ int main(int argc, char** argv) {
     try {
         options = parse_options(std::vector<std::string>(argv + 1, argv + argc));
         if (options.headless || options.offscreen || options.scenario || options.autoplay || options.max_time)
-            throw UsageError("the page plays the game itself: --headless, --offscreen, --scenario, --autoplay "
-                             "and --max-time are for the desktop binary");
+            throw UsageError(
+                "the page plays the game itself: --headless, --offscreen, --scenario, --autoplay "
+                "and --max-time are for the desktop binary");
     } catch (const UsageError& e) {
         std::cerr << "makeup_kitchen: " << e.what() << "\n";
         return kExitUsage;

@@ -1,5 +1,5 @@
 // Look-ups the page's tests use to touch objects by name: where an object's collider is on the
-// screen, the current scene, and the game time.
+// screen, where a world point is, the current scene, and the game time.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -42,8 +42,23 @@ EMSCRIPTEN_KEEPALIVE const char* mk_web_rect(const char* name) {
     std::snprintf(buf, sizeof buf,
                   R"({"x":%.2f,"y":%.2f,"w":%.2f,"h":%.2f,"px":%.2f,"py":%.2f,"draggable":%s,"tappable":%s,)"
                   R"("canvas_w":%d,"canvas_h":%d})",
-                  x0, y0, x1 - x0, y1 - y0, at.x, at.y, draggable ? "true" : "false", tappable ? "true" : "false",
-                  size.x, size.y);
+                  x0, y0, x1 - x0, y1 - y0, at.x, at.y, draggable ? "true" : "false",
+                  tappable ? "true" : "false", size.x, size.y);
+    out = buf;
+    return out.c_str();
+}
+
+// A world point in canvas pixels, as JSON {"x","y","canvas_w","canvas_h"}.
+EMSCRIPTEN_KEEPALIVE const char* mk_web_point(float x, float y) {
+    static std::string out;
+    out = "null";
+    WebGame* game = web_game();
+    if (!game) return out.c_str();
+    SDL_Point size = game->driver->window().output_size();
+    SDL_FPoint p = GameView::fit(size.x, size.y).to_pixels({x, y, 0});
+    char buf[128];
+    std::snprintf(buf, sizeof buf, R"({"x":%.2f,"y":%.2f,"canvas_w":%d,"canvas_h":%d})", p.x, p.y, size.x,
+                  size.y);
     out = buf;
     return out.c_str();
 }

@@ -39,15 +39,13 @@ struct RoutineRoot {
 };
 
 class [[nodiscard]] Routine {
-  public:
+public:
     struct promise_type {
         RoutineRoot* root = nullptr;
         std::coroutine_handle<> continuation;
         std::exception_ptr error;
 
-        Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -102,7 +100,7 @@ class [[nodiscard]] Routine {
         if (h_ && h_.promise().error) std::rethrow_exception(h_.promise().error);
     }
 
-  private:
+private:
     void reset() {
         if (h_) h_.destroy();
         h_ = {};
@@ -112,7 +110,7 @@ class [[nodiscard]] Routine {
 
 // Resumes waiting routines in the order in which they began waiting.
 class Scheduler {
-  public:
+public:
     Scheduler() = default;
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
@@ -139,7 +137,7 @@ class Scheduler {
     Ticks now() const { return now_; }
     void add_wait(std::coroutine_handle<> h, RoutineRoot* root, Ticks due);
 
-  private:
+private:
     struct Root {
         RoutineRoot* record;
         Routine::Handle handle;

@@ -1,13 +1,13 @@
 // The web player: the desktop player's driver stepped from the browser's frame loop. The
 // options come from the page's address (pre.js), the settings live in /settings (IndexedDB),
-// the content, the sounds and the font are preloaded at the folders the build compiled in.
+// the content, the sounds and the font are preloaded into /content, /built and the font's path.
 #include <emscripten.h>
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "app/desktop/text_renderer.h"
 #include "app/runner/options.h"
 #include "app/runner/run.h"
 #include "app/web/web_game.h"
@@ -61,8 +61,10 @@ int main(int argc, char** argv) {
     }
     try {
         auto* game = new WebGame;  // lives as long as the page
-        game->session = std::make_unique<Session>(options, options.data_dir.value_or("/settings"),
-                                                  content_roots(options));
+        std::vector<std::filesystem::path> roots(options.content.begin(), options.content.end());
+        roots.emplace_back("/content");  // preloaded by the page, beside the sounds
+        roots.emplace_back("/built");
+        game->session = std::make_unique<Session>(options, options.data_dir.value_or("/settings"), roots);
         game->session->start();
         DesktopSettings settings;
         settings.open_urls = true;  // SDL opens them in a new tab

@@ -70,6 +70,29 @@ describe('a first launch by touch, then a reload', () => {
   });
 });
 
+test('the page can go on a home screen: its manifest and icons', async () => {
+  const context = await phone(browser);
+  const page = await context.newPage();
+  await page.goto(server.url);
+  const found = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel=manifest]');
+    const manifest = await (await fetch(link.href)).json();
+    const icons = [];
+    for (const icon of manifest.icons) {
+      const img = new Image();
+      img.src = new URL(icon.src, link.href);
+      await img.decode();
+      icons.push({ sizes: icon.sizes, got: img.naturalWidth + 'x' + img.naturalHeight });
+    }
+    return { display: manifest.display, orientation: manifest.orientation, icons };
+  });
+  assert.equal(found.display, 'fullscreen');
+  assert.equal(found.orientation, 'portrait');
+  for (const icon of found.icons.filter((i) => i.sizes !== 'any')) assert.equal(icon.got, icon.sizes);
+  assert.ok(found.icons.some((i) => i.sizes === '512x512') && found.icons.some((i) => i.sizes === '192x192'));
+  await context.close();
+});
+
 test('the blush-on\'s wax dragged into the bowl is a drop on the bowl', async () => {
   const context = await phone(browser);
   const { log, game } = await open(context, '?trace=-&scene=Blushon_Making');
@@ -154,6 +177,14 @@ for (const screen of [{ scale: 3, width: 390, height: 844 }, { scale: 2, width: 
       await page.waitForTimeout(200);
       assert.deepEqual(log.events('tap'), []);
     }
+    // Nothing under a finger scrolls, zooms or selects.
+    await game.drag({ x: screen.width / 2, y: screen.height * 0.8 }, { x: screen.width / 2, y: screen.height * 0.2 });
+    assert.deepEqual(await page.evaluate(() => ({
+      scroll: [window.scrollX, window.scrollY], zoom: window.visualViewport.scale,
+      select: getComputedStyle(document.body).userSelect, touch: getComputedStyle(Module.canvas).touchAction,
+      selected: String(window.getSelection()),
+    })), { scroll: [0, 0], zoom: 1, select: 'none', touch: 'none', selected: '' });
+
     // Near the edge of the button, inside by a few pixels: still the button.
     await page.touchscreen.tap(play.x + 6, play.y + play.h / 2);
     await game.untilScene('Selection', 10000);

@@ -122,6 +122,10 @@ test('the whole blush-on made by touch unlocks the eye shadow', async () => {
   await game.untilScene('Loading', 10000);
   assert.deepEqual(log.events('key').filter((e) => e.key === 'eyeshade').map((e) => e.value), [1]);
   assert.ok(log.events('drop').every((e) => e.result === 'hit'), JSON.stringify(log.events('drop')));
+  // Every sound was found and decoded (the player warns in the trace about one that is not).
+  assert.ok(!log.lines.some((l) => l.includes('without sound')), 'the page has sound');
+  assert.deepEqual(log.events('warning'), []);
+  assert.ok(log.events('sound').length > 10);
   assert.deepEqual(log.errors, []);
   await context.close();
 });

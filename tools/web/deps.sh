@@ -28,10 +28,11 @@ apt_install() {
 node_pkgs=()
 command -v node >/dev/null || node_pkgs+=(nodejs)
 command -v npm >/dev/null || node_pkgs+=(npm)
-if ! apt_install emscripten node-acorn vorbis-tools python3 ninja-build cmake "${node_pkgs[@]}"; then
+if ! apt_install emscripten node-acorn; then
     echo "web: emscripten cannot be installed on this machine" >&2
     exit 3
 fi
+apt_install vorbis-tools python3 ninja-build cmake "${node_pkgs[@]}"
 
 # deb-src beside each Debian deb entry, same addresses and suites (for apt-get source).
 src_list=/etc/apt/sources.list.d/makeup-kitchen-src.sources

@@ -67,6 +67,8 @@
     Module['mkPaused'] = hidden;
   });
   Module['mkPaused'] = hidden;
+  // Closing the tab or going to another page: what is not yet in IndexedDB goes now.
+  window.addEventListener('pagehide', persist);
 
   // Frame counts and times, for the page's tests and benchmark.
   const stats = { frames: 0, firstFrameAt: 0, work: [] };

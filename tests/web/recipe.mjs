@@ -30,10 +30,10 @@ export async function stir(game, { seconds = 60, done = async () => false } = {}
   let swings = 0, x = x0, side = 1;
   while (Date.now() < end && !(await done())) {
     const from = x, to = x0 + side * reach;
-    for (let i = 1; i <= 8; i++) {
-      x = from + (to - from) * (i / 8);
+    for (let i = 1; i <= 4; i++) {
+      x = from + (to - from) * (i / 4);
       await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(x, y0) });
-      await game.page.waitForTimeout(31);
+      await game.page.waitForTimeout(55);
     }
     side = -side;
     swings++;

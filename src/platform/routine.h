@@ -21,6 +21,15 @@
 
 #include "platform/clock.h"
 
+// Handing over from one routine to the next is a tail call, which WebAssembly before clang 15
+// cannot compile (and its -mtail-call miscompiles): there the awaiting routine is resumed
+// directly, at the cost of stack depth for chains of helpers.
+#if defined(__EMSCRIPTEN__) && defined(__clang_major__) && __clang_major__ < 15
+#define MK_ROUTINE_DIRECT_RESUME 1
+#else
+#define MK_ROUTINE_DIRECT_RESUME 0
+#endif
+
 namespace mk {
 
 class Behaviour;
@@ -44,10 +53,16 @@ class [[nodiscard]] Routine {
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
+#if MK_ROUTINE_DIRECT_RESUME
+            void await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+                if (auto c = h.promise().continuation) c.resume();
+            }
+#else
             std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
                 if (auto c = h.promise().continuation) return c;
                 return std::noop_coroutine();
             }
+#endif
             void await_resume() noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
@@ -72,11 +87,19 @@ class [[nodiscard]] Routine {
 
     // Awaiting a routine runs it as a helper: the caller goes on when it has finished.
     bool await_ready() const noexcept { return !h_ || h_.done(); }
+#if MK_ROUTINE_DIRECT_RESUME
+    void await_suspend(Handle caller) {
+        h_.promise().root = caller.promise().root;
+        h_.promise().continuation = caller;
+        h_.resume();
+    }
+#else
     std::coroutine_handle<> await_suspend(Handle caller) {
         h_.promise().root = caller.promise().root;
         h_.promise().continuation = caller;
         return h_;
     }
+#endif
     void await_resume() {
         if (h_ && h_.promise().error) std::rethrow_exception(h_.promise().error);
     }

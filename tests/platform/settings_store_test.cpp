@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
+#if __has_include(<linux/fs.h>)
+#include <linux/fs.h>  // immutable folders, where the system has them
+#endif
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
@@ -38,6 +40,10 @@ namespace fs = std::filesystem;
 
 // A folder nobody may change, root included (ext4 and most others); false where not supported.
 bool set_immutable(const fs::path& dir, bool on) {
+#ifndef FS_IOC_SETFLAGS
+    (void)dir, (void)on;
+    return false;
+#else
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return false;
     int flags = 0;
@@ -46,6 +52,7 @@ bool set_immutable(const fs::path& dir, bool on) {
     ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
     ::close(fd);
     return ok;
+#endif
 }
 
 // A full disk, as far as this process can tell: no file may grow past 0 bytes.

@@ -21,10 +21,16 @@ Mix_Chunk* AudioMirror::chunk(Engine& engine, const std::string& clip) {
         engine.warn("missing sound clip '" + clip + "'");
         return nullptr;
     }
-    ChunkPtr c(Mix_LoadWAV(file->string().c_str()));
+    // The web build keeps each clip compressed beside a WAV that holds only the header the
+    // engine reads the clip's length from.
+    std::filesystem::path play = *file;
+    if (std::error_code ec;
+        std::filesystem::is_regular_file(std::filesystem::path(play).replace_extension(".ogg"), ec))
+        play.replace_extension(".ogg");
+    ChunkPtr c(Mix_LoadWAV(play.string().c_str()));
     if (!c) {
         failed_.insert(clip);
-        engine.warn("cannot play sound clip '" + clip + "' (" + file->string() + "): " + Mix_GetError());
+        engine.warn("cannot play sound clip '" + clip + "' (" + play.string() + "): " + Mix_GetError());
         return nullptr;
     }
     return chunks_.emplace(clip, std::move(c)).first->second.get();

@@ -141,6 +141,7 @@ void Engine::adopt(StagedScene&& staged) {
 
     scene_ = staged.name;
     ++scene_loads_;
+    expected_.clear();
     // The scene's event first: sounds that play as it starts belong to it.
     trace_.event("scene", {{"name", Trace::str(scene_)}});
     std::vector<Behaviour*> behaviours;

@@ -23,7 +23,10 @@ const std::vector<std::vector<Piece>> kFlyIn = {
 };
 }  // namespace
 
-void MainMenu_Script::start() { start_routine("fly_in", fly_in()); }
+void MainMenu_Script::start() {
+    engine().expect_scene("Selection");
+    start_routine("fly_in", fly_in());
+}
 
 Routine MainMenu_Script::fly_in() {
     AudioSource& music = find("Bg_Sound").audio_source();

@@ -298,6 +298,38 @@ TEST(RenderRasterCache, ASecondLaunchDrawsTheSamePicturesFromTheDisk) {
     EXPECT_PRED3(near, world_at(third.get(), 1.75f, 3.2f), kBlue, 10);
 }
 
+TEST(RenderPrefetch, AnExpectedSceneIsMadeAheadAndDrawsAsIfMadeOnItsFirstFrame) {
+    auto first_picture = [](bool expected) {
+        Player p("empty");
+        p.driver->frame();
+        if (expected) {
+            p.engine().expect_scene("render_test");
+            p.engine().expect_scene("no_such_scene");  // a wrong hint costs nothing
+            p.driver->frame();
+            EXPECT_TRUE(p.driver->preparing());
+            for (int i = 0; i < 2000 && p.driver->preparing(); ++i) {
+                SDL_Delay(1);
+                p.driver->frame();
+            }
+            EXPECT_FALSE(p.driver->preparing());
+        }
+        std::uint64_t before = p.driver->sprites().rasterised_for_frames();
+        p.engine().load_scene("render_test");
+        p.driver->frame();
+        std::uint64_t made = p.driver->sprites().rasterised_for_frames() - before;
+        if (expected) EXPECT_EQ(made, 0u) << "the first frame found every raster made";
+        else EXPECT_GT(made, 0u);
+        return p.picture();
+    };
+    SurfacePtr ahead = first_picture(true), on_the_frame = first_picture(false);
+    ASSERT_EQ(ahead->h, on_the_frame->h);
+    for (int y = 0; y < ahead->h; ++y)
+        ASSERT_EQ(0, std::memcmp(static_cast<Uint8*>(ahead->pixels) + y * ahead->pitch,
+                                 static_cast<Uint8*>(on_the_frame->pixels) + y * on_the_frame->pitch,
+                                 static_cast<std::size_t>(ahead->w) * 3))
+            << "row " << y;
+}
+
 TEST(RenderRasterCache, TrimmingDropsTheOldestRastersFirst) {
     TempDir dir("trim");
     RasterCache cache(dir.path);

@@ -29,9 +29,13 @@ TEST_F(Startup, GameStateStartsEmptyWithBothSettingsOn) {
 }
 
 TEST_F(Startup, FirstLaunchWaitsForConsentThenRunsTheBar) {
+    using Scenes = std::vector<std::string>;
     TestGame game;
     game->load_scene_now("Title");
+    game.frame();
+    EXPECT_EQ(game->expected_scenes(), (Scenes{"Splash", "MainMenu"})) << "the title's next scenes";
     ASSERT_TRUE(reach(game, "Splash", 5));
+    EXPECT_EQ(game->expected_scenes(), Scenes{"MainMenu"});
     EXPECT_NEAR(game.traced_at("\"ev\":\"scene\",\"name\":\"Splash\""), 3.0, 2 * kFrame);
 
     // The consent panel waits without a time limit.
@@ -47,6 +51,7 @@ TEST_F(Startup, FirstLaunchWaitsForConsentThenRunsTheBar) {
     EXPECT_TRUE(game->find_any("Loading_Bar")->active());
     ASSERT_TRUE(reach(game, "MainMenu", 7));
     EXPECT_NEAR(game->time() - accepted, 6.0, 3 * kFrame);
+    EXPECT_EQ(game->expected_scenes(), Scenes{"Selection"});
     // The title jingle survived into the splash and was stopped there.
     EXPECT_FALSE(game->find_any("Sound")->audio_source().is_playing());
 }
@@ -145,6 +150,9 @@ TEST_P(Router, LoadsItsTargetSixAndAHalfSecondsAfterStart) {
     GameManager::Instance().scene_name = GetParam().scene_name;
     TestGame game;
     game->load_scene_now("Loading");
+    game.frame();
+    EXPECT_EQ(game->expected_scenes(), std::vector<std::string>{GetParam().scene})
+        << "the target is known from the start, for the player to prepare";
     // Either the target loaded or, where that scene is not made yet, the frame that asks for it
     // ends with an error naming it.
     double at = -1;
@@ -176,6 +184,7 @@ TEST_F(Startup, RouterWithAnUnknownTargetStaysOnTheLoadingScene) {
     game.run(10);
     EXPECT_EQ(game->scene_name(), "Loading");
     EXPECT_EQ(game->scene_loads(), 1u);
+    EXPECT_TRUE(game->expected_scenes().empty());
 }
 
 }  // namespace

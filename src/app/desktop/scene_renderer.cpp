@@ -21,8 +21,12 @@ float raster_scale(const Affine& m) {
 }  // namespace
 
 std::vector<SceneRenderer::Item> SceneRenderer::draw_list(const Engine& engine) {
+    return draw_list(engine.objects());
+}
+
+std::vector<SceneRenderer::Item> SceneRenderer::draw_list(const std::vector<std::unique_ptr<SceneObject>>& objects) {
     std::vector<Item> items;
-    for (const auto& owned : engine.objects()) {
+    for (const auto& owned : objects) {
         const SceneObject& o = *owned;
         if (!o.active()) continue;
         if (o.sprite && o.sprite->enabled && !o.sprite->sprite.empty())
@@ -83,6 +87,11 @@ std::set<std::string, std::less<>> SceneRenderer::sprites_of(const Engine& engin
 }
 
 void SceneRenderer::prepare(const std::vector<Item>& items, const GameView& view) {
+    sprites_.prepare(exact_requests(items, view));
+}
+
+std::vector<SpriteCache::Request> SceneRenderer::exact_requests(const std::vector<Item>& items,
+                                                                const GameView& view) {
     std::vector<SpriteCache::Request> requests;
     for (const Item& item : items) {
         if (item.part != Part::Sprite && item.part != Part::Image) continue;
@@ -93,7 +102,7 @@ void SceneRenderer::prepare(const std::vector<Item>& items, const GameView& view
         if (auto size = exact_size(path, o.world_matrix(), is_sprite && o.sprite->flip_x, view))
             requests.push_back({path, size->width, size->box.flip_x, size->box.flip_y});
     }
-    sprites_.prepare(requests);
+    return requests;
 }
 
 std::optional<SceneRenderer::ExactSize> SceneRenderer::exact_size(const std::string& path, const Affine& m,

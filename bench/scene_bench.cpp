@@ -104,18 +104,18 @@ void BM_FirstVisit(benchmark::State& state, const char* scene, Launch launch) {
     }
     state.SetLabel(later_launch ? "a later launch" : "the first launch");
 }
-#define MK_FIRST_VISIT(name, scene)                                               \
+#define MK_FIRST_VISIT(name, scene)                                                \
     BENCHMARK_CAPTURE(BM_FirstVisit, name##_unexpected, scene, Launch::Unexpected) \
-        ->UseManualTime()                                                         \
-        ->Unit(benchmark::kMillisecond)                                           \
-        ->Iterations(5);                                                          \
-    BENCHMARK_CAPTURE(BM_FirstVisit, name, scene, Launch::First)                  \
-        ->UseManualTime()                                                         \
-        ->Unit(benchmark::kMillisecond)                                           \
-        ->Iterations(5);                                                          \
-    BENCHMARK_CAPTURE(BM_FirstVisit, name##_later, scene, Launch::Later)          \
-        ->UseManualTime()                                                         \
-        ->Unit(benchmark::kMillisecond)                                           \
+        ->UseManualTime()                                                          \
+        ->Unit(benchmark::kMillisecond)                                            \
+        ->Iterations(5);                                                           \
+    BENCHMARK_CAPTURE(BM_FirstVisit, name, scene, Launch::First)                   \
+        ->UseManualTime()                                                          \
+        ->Unit(benchmark::kMillisecond)                                            \
+        ->Iterations(5);                                                           \
+    BENCHMARK_CAPTURE(BM_FirstVisit, name##_later, scene, Launch::Later)           \
+        ->UseManualTime()                                                          \
+        ->Unit(benchmark::kMillisecond)                                            \
         ->Iterations(5)
 MK_FIRST_VISIT(Splash, "Splash");
 MK_FIRST_VISIT(MainMenu, "MainMenu");

@@ -138,7 +138,7 @@ class Engine {
     // Behaviours attached since the last frame; started in phase 2.
     void queue_start(Behaviour& b) { pending_start_.push_back(&b); }
 
-private:
+  private:
     void start_pending();
     void update_all();
     void end_of_frame(Ticks dt);

@@ -317,8 +317,10 @@ TEST(RenderPrefetch, AnExpectedSceneIsMadeAheadAndDrawsAsIfMadeOnItsFirstFrame) 
         p.engine().load_scene("render_test");
         p.driver->frame();
         std::uint64_t made = p.driver->sprites().rasterised_for_frames() - before;
-        if (expected) EXPECT_EQ(made, 0u) << "the first frame found every raster made";
-        else EXPECT_GT(made, 0u);
+        if (expected)
+            EXPECT_EQ(made, 0u) << "the first frame found every raster made";
+        else
+            EXPECT_GT(made, 0u);
         return p.picture();
     };
     SurfacePtr ahead = first_picture(true), on_the_frame = first_picture(false);
@@ -557,7 +559,8 @@ TEST(RenderFixture, ASpriteFarLargerThanTheScreenTurnedDrawsWithoutExhaustingThe
     p.run(0.1);
     SurfacePtr pic = p.picture();
     for (auto [x, y] : {std::pair{0.0f, 0.0f}, {-2.5f, 4.5f}, {2.5f, -4.5f}})
-        EXPECT_TRUE(near(world_at(pic.get(), x, y), kGreen)) << x << "," << y << ": " << world_at(pic.get(), x, y);
+        EXPECT_TRUE(near(world_at(pic.get(), x, y), kGreen))
+            << x << "," << y << ": " << world_at(pic.get(), x, y);
 }
 
 // --- letterbox and SVG sizes ------------------------------------------------------------------

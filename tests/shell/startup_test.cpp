@@ -11,7 +11,7 @@ namespace {
 using test::TestGame;
 
 class Startup : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { test::reset_game_state(); }
     bool reach(TestGame& game, const std::string& scene, double seconds) {
         return game.run_until([&] { return game->scene_name() == scene; }, seconds);
@@ -115,9 +115,15 @@ TEST_F(Startup, MenuPiecesFlyInToTheirPlaces) {
         const char* name;
         float x, y;
     };
-    for (Want w : {Want{"Kit", -0.09f, -1.15f}, {"T2", -2.14f, -0.53f}, {"T1", -2.34f, -1.87f},
-                   {"Brush", -1.98f, -3.02f}, {"NailPolish", 2.19f, -0.91f}, {"Dryer", 1.84f, -2.53f},
-                   {"Kit2", 0.08f, -3.08f}, {"Play_Button", -1.38f, 1.35f}, {"Title", -2.06f, 5.47f}}) {
+    for (Want w : {Want{"Kit", -0.09f, -1.15f},
+                   {"T2", -2.14f, -0.53f},
+                   {"T1", -2.34f, -1.87f},
+                   {"Brush", -1.98f, -3.02f},
+                   {"NailPolish", 2.19f, -0.91f},
+                   {"Dryer", 1.84f, -2.53f},
+                   {"Kit2", 0.08f, -3.08f},
+                   {"Play_Button", -1.38f, 1.35f},
+                   {"Title", -2.06f, 5.47f}}) {
         Vec3 p = game->get(w.name).local_position();
         EXPECT_FLOAT_EQ(p.x, w.x) << w.name;
         EXPECT_FLOAT_EQ(p.y, w.y) << w.name;
@@ -168,14 +174,13 @@ TEST_P(Router, LoadsItsTargetSixAndAHalfSecondsAfterStart) {
     EXPECT_TRUE(game.traced("\"kind\":\"interstitial\""));
 }
 
-INSTANTIATE_TEST_SUITE_P(AllTargets, Router,
-                         ::testing::Values(RouteCase{"market", "Market_Scene"}, RouteCase{"blushon", "Blushon_Making"},
-                                           RouteCase{"eyeshade", "EyeShade_Making"},
-                                           RouteCase{"lipstick", "Lipstick_Making"},
-                                           RouteCase{"mascara", "Mascara_Making"},
-                                           RouteCase{"nailpolish", "NailPolish_Making"},
-                                           RouteCase{"home", "Selection"}),
-                         [](const auto& info) { return std::string(info.param.scene_name); });
+INSTANTIATE_TEST_SUITE_P(
+    AllTargets, Router,
+    ::testing::Values(RouteCase{"market", "Market_Scene"}, RouteCase{"blushon", "Blushon_Making"},
+                      RouteCase{"eyeshade", "EyeShade_Making"}, RouteCase{"lipstick", "Lipstick_Making"},
+                      RouteCase{"mascara", "Mascara_Making"}, RouteCase{"nailpolish", "NailPolish_Making"},
+                      RouteCase{"home", "Selection"}),
+    [](const auto& info) { return std::string(info.param.scene_name); });
 
 TEST_F(Startup, RouterWithAnUnknownTargetStaysOnTheLoadingScene) {
     GameManager::Instance().scene_name = "Market";  // case matters

@@ -24,7 +24,8 @@ std::vector<SceneRenderer::Item> SceneRenderer::draw_list(const Engine& engine) 
     return draw_list(engine.objects());
 }
 
-std::vector<SceneRenderer::Item> SceneRenderer::draw_list(const std::vector<std::unique_ptr<SceneObject>>& objects) {
+std::vector<SceneRenderer::Item> SceneRenderer::draw_list(
+    const std::vector<std::unique_ptr<SceneObject>>& objects) {
     std::vector<Item> items;
     for (const auto& owned : objects) {
         const SceneObject& o = *owned;
@@ -99,8 +100,11 @@ std::vector<SpriteCache::Request> SceneRenderer::exact_requests(const std::vecto
         bool is_sprite = item.part == Part::Sprite;
         if (!((is_sprite ? o.sprite->color : o.image->color).a > 0)) continue;
         const std::string& path = is_sprite ? o.sprite->sprite : o.image->sprite;
-        if (auto size = exact_size(path, o.world_matrix(), is_sprite && o.sprite->flip_x, view))
+        Affine m = o.world_matrix();
+        if (auto size = exact_size(path, m, is_sprite && o.sprite->flip_x, view))
             requests.push_back({path, size->width, size->box.flip_x, size->box.flip_y});
+        else
+            requests.push_back({path, 0, false, false, scale_bucket(raster_scale(m))});
     }
     return requests;
 }

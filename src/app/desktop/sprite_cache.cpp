@@ -27,6 +27,7 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, Resources& resources, RasterCac
 struct SpriteCache::Prefetch {
     struct Job {
         ExactKey key;
+        std::optional<int> bucket;
         std::shared_ptr<const SvgSprite> file;
         SurfacePtr surface;
         bool failed = false;
@@ -50,12 +51,19 @@ void SpriteCache::prefetch(const std::vector<Request>& requests) {
     end_prefetch();
     auto p = std::make_unique<Prefetch>();
     std::set<ExactKey> wanted;
+    std::set<std::tuple<std::string, int>> wanted_buckets;
     for (const Request& r : requests) {
         ExactKey key{r.path, r.width, r.flip_x, r.flip_y};
-        if (r.width < 1 || exact_.find(key) || !wanted.insert(key).second) continue;
+        if (r.bucket) {
+            std::tuple<std::string, int> bucket{r.path, *r.bucket};
+            if (buckets_.find(bucket) || !wanted_buckets.insert(bucket).second) continue;
+        } else if (r.width < 1 || exact_.find(key) || !wanted.insert(key).second) {
+            continue;
+        }
         svg(r.path);
         auto job = std::make_unique<Prefetch::Job>();
         job->key = key;
+        job->bucket = r.bucket;
         job->file = files_.find(r.path)->second;
         p->jobs.push_back(std::move(job));
     }
@@ -66,8 +74,12 @@ void SpriteCache::prefetch(const std::vector<Request>& requests) {
         for (std::size_t i; !raw->stop && (i = raw->next++) < raw->jobs.size();) {
             Prefetch::Job& j = *raw->jobs[i];
             try {
-                j.surface = raster(*j.file, static_cast<float>(std::get<1>(j.key)) / j.file->world_w());
-                backdrop(j.surface, ppu);
+                if (j.bucket) {
+                    j.surface = raster(*j.file, ppu * bucket_scale(*j.bucket));
+                } else {
+                    j.surface = raster(*j.file, static_cast<float>(std::get<1>(j.key)) / j.file->world_w());
+                    backdrop(j.surface, ppu);
+                }
             } catch (...) {
                 j.failed = true;  // the scene's first frame tries again and reports it
             }
@@ -101,13 +113,25 @@ void SpriteCache::upload_prefetched(double budget_ms) {
         j.failed = true;  // handled
         ++prefetch_->uploaded;
         const auto& [path, width, flip_x, flip_y] = j.key;
-        if (!surface || exact_.find(j.key)) continue;
+        if (!surface) continue;
+        if (j.bucket) {
+            std::tuple<std::string, int> key{path, *j.bucket};
+            if (buckets_.find(key)) continue;
+            try {
+                Upload u = upload(renderer_, surface.get(), format_, ("sprite '" + path + "'").c_str());
+                buckets_.insert(key, Entry{std::move(u.texture), u.w, u.h, u.opaque});
+                prefetched_buckets_.insert(key);
+            } catch (const std::runtime_error&) {
+            }
+            continue;
+        }
+        if (exact_.find(j.key)) continue;
         if (std::abs(surface->w - width) > 1) {
             exact_.insert(j.key, Entry{});
         } else {
             try {
-                Upload u = upload(renderer_, surface.get(), format_, ("sprite '" + path + "'").c_str(), flip_x,
-                                  flip_y);
+                Upload u = upload(renderer_, surface.get(), format_, ("sprite '" + path + "'").c_str(),
+                                  flip_x, flip_y);
                 exact_.insert(j.key, Entry{std::move(u.texture), u.w, u.h, u.opaque});
             } catch (const std::runtime_error&) {
                 continue;  // the scene's first frame tries again and reports it
@@ -116,7 +140,8 @@ void SpriteCache::upload_prefetched(double budget_ms) {
         prefetched_.insert(j.key);
     }
     if (prefetch_->next >= prefetch_->jobs.size() &&
-        std::all_of(prefetch_->jobs.begin(), prefetch_->jobs.end(), [](const auto& j) { return j->done && j->failed; }))
+        std::all_of(prefetch_->jobs.begin(), prefetch_->jobs.end(),
+                    [](const auto& j) { return j->done && j->failed; }))
         prefetch_.reset();
 }
 
@@ -133,6 +158,7 @@ void SpriteCache::begin_frame(float pixels_per_unit) {
     if (pixels_per_unit != ppu_) {
         prefetch_.reset();  // made for the old resolution
         prefetched_.clear();
+        prefetched_buckets_.clear();
         buckets_.clear();
         exact_.clear();
         asked_.clear();
@@ -143,6 +169,7 @@ void SpriteCache::begin_frame(float pixels_per_unit) {
     buckets_.next_frame();
     // Made ahead for the next scene: kept however long the current one plays.
     for (const ExactKey& key : prefetched_) exact_.find(key);
+    for (const auto& key : prefetched_buckets_) buckets_.find(key);
     exact_.next_frame();
     upload_prefetched(3.0);
     if (frame_ % 128 == 0) std::erase_if(asked_, [&](const auto& a) { return a.second + 2 < frame_; });
@@ -153,6 +180,7 @@ void SpriteCache::keep_only(const std::set<std::string, std::less<>>& paths) {
     // would be made by the first frame anyway.
     end_prefetch();
     prefetched_.clear();
+    prefetched_buckets_.clear();
     auto gone = [&](const auto& key) { return !paths.contains(std::get<0>(key)); };
     buckets_.erase_if(gone);
     exact_.erase_if(gone);
@@ -185,7 +213,7 @@ void SpriteCache::prepare(const std::vector<Request>& requests) {
     std::set<ExactKey> wanted;
     for (const Request& r : requests) {
         ExactKey key{r.path, r.width, r.flip_x, r.flip_y};
-        if (r.width < 1 || exact_.find(key) || !wanted.insert(key).second) continue;
+        if (r.bucket || r.width < 1 || exact_.find(key) || !wanted.insert(key).second) continue;
         jobs.push_back({key, &svg(r.path), nullptr, nullptr});
     }
     if (jobs.empty()) return;
@@ -256,8 +284,7 @@ void SpriteCache::prepare(const std::vector<Request>& requests) {
 
 void SpriteCache::backdrop(SurfacePtr& surface, float ppu) const {
     // Only a raster as large as the whole view: a backdrop, drawn first, over the black clear.
-    if (static_cast<float>(surface->w) < ppu * 5.625f || static_cast<float>(surface->h) < ppu * 10.0f)
-        return;
+    if (static_cast<float>(surface->w) < ppu * 5.625f || static_cast<float>(surface->h) < ppu * 10.0f) return;
     if (surface->format->format != format_) {
         SurfacePtr converted(SDL_ConvertSurfaceFormat(surface.get(), format_, 0));
         if (!converted) return;

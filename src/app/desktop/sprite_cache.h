@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -51,6 +52,7 @@ class SpriteCache {
         std::string path;
         int width;
         bool flip_x, flip_y;
+        std::optional<int> bucket = std::nullopt;  // set: the scale bucket of a turned sprite (a prefetch)
     };
     void prepare(const std::vector<Request>& requests);
     // Makes these sizes in the background while frames go on (the next scene's, ahead of its
@@ -99,6 +101,7 @@ class SpriteCache {
     std::map<std::string, std::shared_ptr<const SvgSprite>, std::less<>> files_;
     std::unique_ptr<Prefetch> prefetch_;
     std::set<std::tuple<std::string, int, bool, bool>> prefetched_;  // kept until the next swap
+    std::set<std::tuple<std::string, int>> prefetched_buckets_;
     // A bucket serves a sprite while its size changes: once at rest it has a texture of its own
     // size, and the bucket soon goes.
     TextureCache<std::tuple<std::string, int>, Entry> buckets_{90};

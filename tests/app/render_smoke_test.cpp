@@ -20,6 +20,7 @@
 #include "app/desktop/canvas.h"
 #include "app/desktop/desktop.h"
 #include "app/desktop/desktop_driver.h"
+#include "app/desktop/quad.h"
 #include "app/desktop/raster_cache.h"
 #include "app/desktop/svg_sprite.h"
 #include "app/runner/session.h"
@@ -330,6 +331,69 @@ TEST(RenderPrefetch, AnExpectedSceneIsMadeAheadAndDrawsAsIfMadeOnItsFirstFrame) 
                                  static_cast<Uint8*>(on_the_frame->pixels) + y * on_the_frame->pitch,
                                  static_cast<std::size_t>(ahead->w) * 3))
             << "row " << y;
+}
+
+// A ring of opaque and half-see-through texels in a transparent square, as a test picture.
+SurfacePtr ring_picture(int side) {
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            float dx = static_cast<float>(x - side / 2), dy = static_cast<float>(y - side / 2);
+            float r = std::sqrt(dx * dx + dy * dy) / static_cast<float>(side / 2);
+            Uint8 a = r > 0.8f && r < 0.95f ? (x % 7 == 0 ? 128 : 255) : 0;
+            static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = SDL_MapRGBA(s->format, 250, 200, 40, a);
+        }
+    return s;
+}
+
+TEST(RenderQuad, ATurnedSpriteDrawnOnlyWhereItShowsIsTheSamePicture) {
+    SurfacePtr ring = ring_picture(200);
+    auto coverage = coverage_of(ring.get());
+    ASSERT_TRUE(coverage);
+    EXPECT_EQ(coverage->cols, 13);
+    long shown = std::count(coverage->cells.begin(), coverage->cells.end(), 1);
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, static_cast<long>(coverage->cells.size()) * 3 / 4)
+        << "the middle and corners are left out";
+    EXPECT_EQ(coverage->cells[static_cast<std::size_t>(6 * coverage->cols + 6)], 0) << "the empty middle";
+
+    GameView view = GameView::fit(360, 640);
+    auto draw = [&](float degrees, bool flip_x, const Coverage* c) {
+        SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 360, 640, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_Renderer* r = SDL_CreateSoftwareRenderer(target.get());
+        SDL_SetRenderDrawColor(r, 30, 60, 90, 255);
+        SDL_RenderClear(r);
+        TexturePtr t(SDL_CreateTextureFromSurface(r, ring.get()));
+        SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+        Affine m = Affine::trs({0.4f, -0.3f, 0}, Quat::from_euler({0, 0, degrees}), {1.1f, 1.1f, 1});
+        draw_quad(r, view, m, 3.0f, 3.0f, t.get(), {255, 255, 255, 255}, flip_x, c);
+        SDL_RenderPresent(r);
+        t.reset();
+        SDL_DestroyRenderer(r);
+        return target;
+    };
+    for (float degrees : {17.0f, 45.0f, 133.0f})
+        for (bool flip_x : {false, true}) {
+            SurfacePtr whole = draw(degrees, flip_x, nullptr), cells = draw(degrees, flip_x, coverage.get());
+            // The software renderer snaps each triangle's corners to whole pixels and to whole
+            // texels, so smaller triangles may land a pixel and sample a texel over: every pixel
+            // is one the whole quad drew within two pixels of there (a cell left out would show
+            // the background inside the ring).
+            auto at = [](const SDL_Surface* s, int x, int y) {
+                return static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x];
+            };
+            int unlike = 0;
+            for (int y = 2; y + 2 < whole->h; ++y)
+                for (int x = 2; x + 2 < whole->w; ++x) {
+                    Uint32 c = at(cells.get(), x, y);
+                    bool found = false;
+                    for (int dy = -2; dy <= 2 && !found; ++dy)
+                        for (int dx = -2; dx <= 2 && !found; ++dx)
+                            found = at(whole.get(), x + dx, y + dy) == c;
+                    unlike += !found;
+                }
+            EXPECT_EQ(unlike, 0) << degrees << " degrees, mirrored " << flip_x;
+        }
 }
 
 TEST(RenderRasterCache, TrimmingDropsTheOldestRastersFirst) {

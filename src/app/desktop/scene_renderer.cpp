@@ -151,7 +151,8 @@ void SceneRenderer::draw_sprite(const std::string& path, const Affine& m, SDL_Co
     auto sprite = sprites_.get(path, raster_scale(m));
     if (draw_turned_at_rest(path, m, sprite, color, flip_x, view)) return;
     set_blend_for(sprite.texture, sprite.opaque, color);
-    draw_quad(renderer_, view, m, sprite.world_w, sprite.world_h, sprite.texture, color, flip_x);
+    draw_quad(renderer_, view, m, sprite.world_w, sprite.world_h, sprite.texture, color, flip_x,
+              sprite.opaque ? nullptr : sprite.coverage);
 }
 
 bool SceneRenderer::draw_turned_at_rest(const std::string& path, const Affine& m,

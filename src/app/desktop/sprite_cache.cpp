@@ -119,7 +119,8 @@ void SpriteCache::upload_prefetched(double budget_ms) {
             if (buckets_.find(key)) continue;
             try {
                 Upload u = upload(renderer_, surface.get(), format_, ("sprite '" + path + "'").c_str());
-                buckets_.insert(key, Entry{std::move(u.texture), u.w, u.h, u.opaque});
+                buckets_.insert(key,
+                                Entry{std::move(u.texture), u.w, u.h, u.opaque, coverage_of(surface.get())});
                 prefetched_buckets_.insert(key);
             } catch (const std::runtime_error&) {
             }
@@ -132,7 +133,7 @@ void SpriteCache::upload_prefetched(double budget_ms) {
             try {
                 Upload u = upload(renderer_, surface.get(), format_, ("sprite '" + path + "'").c_str(),
                                   flip_x, flip_y);
-                exact_.insert(j.key, Entry{std::move(u.texture), u.w, u.h, u.opaque});
+                exact_.insert(j.key, Entry{std::move(u.texture), u.w, u.h, u.opaque, nullptr});
             } catch (const std::runtime_error&) {
                 continue;  // the scene's first frame tries again and reports it
             }
@@ -272,7 +273,7 @@ void SpriteCache::prepare(const std::vector<Request>& requests) {
         try {
             Upload u = upload(renderer_, j.surface.get(), format_, ("sprite '" + path + "'").c_str(), flip_x,
                               flip_y);
-            exact_.insert(j.key, Entry{std::move(u.texture), u.w, u.h, u.opaque});
+            exact_.insert(j.key, Entry{std::move(u.texture), u.w, u.h, u.opaque, nullptr});
         } catch (...) {
             error = std::current_exception();
         }
@@ -312,9 +313,10 @@ SpriteCache::Sprite SpriteCache::get(const std::string& path, float scale) {
         ++rasterised_;
         SurfacePtr surface = raster(file, ppu_ * bucket_scale(bucket));
         Upload u = upload(renderer_, surface.get(), format_, ("sprite '" + path + "'").c_str());
-        entry = &buckets_.insert(key, Entry{std::move(u.texture), u.w, u.h, u.opaque});
+        entry = &buckets_.insert(key,
+                                 Entry{std::move(u.texture), u.w, u.h, u.opaque, coverage_of(surface.get())});
     }
-    return {entry->texture.get(), file.world_w(), file.world_h(), entry->opaque};
+    return {entry->texture.get(), file.world_w(), file.world_h(), entry->opaque, entry->coverage.get()};
 }
 
 SpriteCache::Exact SpriteCache::exact(const std::string& path, int width, bool flip_x, bool flip_y) {
@@ -338,7 +340,7 @@ SpriteCache::Exact SpriteCache::exact(const std::string& path, int width, bool f
     }
     backdrop(surface, ppu_);
     Upload u = upload(renderer_, surface.get(), format_, ("sprite '" + path + "'").c_str(), flip_x, flip_y);
-    Entry& e = exact_.insert(key, Entry{std::move(u.texture), u.w, u.h, u.opaque});
+    Entry& e = exact_.insert(key, Entry{std::move(u.texture), u.w, u.h, u.opaque, nullptr});
     return {e.texture.get(), e.w, e.h, e.opaque};
 }
 

@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/desktop/quad.h"
 #include "app/desktop/raster_cache.h"
 #include "app/desktop/svg_sprite.h"
 #include "app/desktop/texture_cache.h"
@@ -33,6 +34,7 @@ class SpriteCache {
         SDL_Texture* texture;
         float world_w, world_h;
         bool opaque;
+        const Coverage* coverage;  // where the texture shows; null: draw it all
     };
     // `scale` is the object's world scale. Throws a ContentError naming a missing or broken sprite.
     Sprite get(const std::string& path, float scale);
@@ -96,6 +98,7 @@ class SpriteCache {
         TexturePtr texture;
         int w = 0, h = 0;
         bool opaque = false;
+        std::shared_ptr<const Coverage> coverage;
     };
     // Shared with a prefetch's helpers, which may outlive a scene swap that drops the file here.
     std::map<std::string, std::shared_ptr<const SvgSprite>, std::less<>> files_;

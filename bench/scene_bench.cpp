@@ -4,7 +4,9 @@
 //   BM_SelectionFrame     a frame of "Selection" at rest
 //   BM_FirstVisit/SCENE   the frame that swaps to SCENE and draws it for the first time, on a
 //                         first launch (nothing on disk) and on a later one (the raster cache
-//                         on disk holds what the first one drew)
+//                         on disk holds what the first one drew); _unexpected: a first launch
+//                         where nothing said SCENE comes next, so its first frame makes it all
+//                         (as every first visit did before scenes were prepared ahead)
 // The stirring frame is bench/stir_bench.cpp.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -72,14 +74,24 @@ void BM_SelectionFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SelectionFrame)->Unit(benchmark::kMillisecond);
 
-// A fresh player on an empty scene each time, so nothing of the scene is made yet.
-void BM_FirstVisit(benchmark::State& state, const char* scene, bool later_launch) {
+enum class Launch { First, Later, Unexpected };
+
+// A fresh player on an empty scene each time, so nothing of the scene is made yet. The scene
+// is expected next, as the router or the title says, and the empty one plays on for as long
+// as the pictures take (the router shows for 6.5 s) before the load.
+void BM_FirstVisit(benchmark::State& state, const char* scene, Launch launch) {
+    bool later_launch = launch == Launch::Later;
     fs::path cache = data_dir() / (std::string("rasters_") + scene);
     fs::remove_all(cache);
     auto visit = [&] {
         GameManager::Instance().object_name = "blushon";
         Run run("empty", cache);
         run.driver->frame();
+        if (launch != Launch::Unexpected) {
+            run.engine().expect_scene(scene);
+            run.driver->frame();
+            for (int i = 0; i < 390 && run.driver->preparing(); ++i) run.driver->frame();
+        }
         run.engine().load_scene(scene);
         auto start = std::chrono::steady_clock::now();
         run.driver->frame();
@@ -92,14 +104,18 @@ void BM_FirstVisit(benchmark::State& state, const char* scene, bool later_launch
     }
     state.SetLabel(later_launch ? "a later launch" : "the first launch");
 }
-#define MK_FIRST_VISIT(name, scene)                             \
-    BENCHMARK_CAPTURE(BM_FirstVisit, name, scene, false)        \
-        ->UseManualTime()                                       \
-        ->Unit(benchmark::kMillisecond)                         \
-        ->Iterations(5);                                        \
-    BENCHMARK_CAPTURE(BM_FirstVisit, name##_later, scene, true) \
-        ->UseManualTime()                                       \
-        ->Unit(benchmark::kMillisecond)                         \
+#define MK_FIRST_VISIT(name, scene)                                                \
+    BENCHMARK_CAPTURE(BM_FirstVisit, name##_unexpected, scene, Launch::Unexpected) \
+        ->UseManualTime()                                                          \
+        ->Unit(benchmark::kMillisecond)                                            \
+        ->Iterations(5);                                                           \
+    BENCHMARK_CAPTURE(BM_FirstVisit, name, scene, Launch::First)                   \
+        ->UseManualTime()                                                          \
+        ->Unit(benchmark::kMillisecond)                                            \
+        ->Iterations(5);                                                           \
+    BENCHMARK_CAPTURE(BM_FirstVisit, name##_later, scene, Launch::Later)           \
+        ->UseManualTime()                                                          \
+        ->Unit(benchmark::kMillisecond)                                            \
         ->Iterations(5)
 MK_FIRST_VISIT(Splash, "Splash");
 MK_FIRST_VISIT(MainMenu, "MainMenu");

@@ -141,6 +141,7 @@ void Engine::adopt(StagedScene&& staged) {
 
     scene_ = staged.name;
     ++scene_loads_;
+    expected_.clear();
     // The scene's event first: sounds that play as it starts belong to it.
     trace_.event("scene", {{"name", Trace::str(scene_)}});
     std::vector<Behaviour*> behaviours;
@@ -184,12 +185,12 @@ void Engine::step(Ticks dt) {
     clock_.advance(dt);  // the one place the time moves
     ads_->update(clock_.now());
 
-    input_.process(*this);        // 1
-    start_pending();              // 2
-    update_all();                 // 3
-    tweens_.advance();            // 4
-    scheduler_.resume_due();      // 5
-    end_of_frame(dt);             // 6
+    input_.process(*this);    // 1
+    start_pending();          // 2
+    update_all();             // 3
+    tweens_.advance();        // 4
+    scheduler_.resume_due();  // 5
+    end_of_frame(dt);         // 6
     ++frame_;
 }
 

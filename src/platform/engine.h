@@ -71,6 +71,11 @@ class Engine {
     void adopt(StagedScene&& staged);
     const std::string& scene_name() const { return scene_; }
     std::uint64_t scene_loads() const { return scene_loads_; }
+    // The scenes most likely to load next (the router's target, the title's splash and menu),
+    // set by the scene that knows: a hint a player may use to make their pictures ahead. Each
+    // scene swap clears it.
+    void expect_scene(std::string name) { expected_.push_back(std::move(name)); }
+    const std::vector<std::string>& expected_scenes() const { return expected_; }
 
     // --- the frame
     void step(Ticks dt);
@@ -133,7 +138,7 @@ class Engine {
     // Behaviours attached since the last frame; started in phase 2.
     void queue_start(Behaviour& b) { pending_start_.push_back(&b); }
 
-private:
+  private:
     void start_pending();
     void update_all();
     void end_of_frame(Ticks dt);
@@ -158,6 +163,7 @@ private:
     std::vector<Behaviour*> pending_start_;
     std::string scene_;
     std::string requested_scene_;
+    std::vector<std::string> expected_;
     bool load_requested_ = false;
     std::uint64_t scene_loads_ = 0, frame_ = 0, next_seed_ = 1;
     int next_load_order_ = 0;

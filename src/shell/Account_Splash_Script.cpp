@@ -4,7 +4,11 @@
 
 namespace mk {
 
-void Account_Splash_Script::start() { start_routine("intro", intro()); }
+void Account_Splash_Script::start() {
+    engine().expect_scene("Splash");
+    engine().expect_scene("MainMenu");
+    start_routine("intro", intro());
+}
 
 Routine Account_Splash_Script::intro() {
     SceneObject& sound = find("Sound");

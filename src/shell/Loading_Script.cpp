@@ -1,5 +1,8 @@
 #include "shell/Loading_Script.h"
 
+#include <string>
+#include <vector>
+
 #include "game/cosmetics.h"
 #include "platform/engine.h"
 #include "shell/GameManager.h"
@@ -7,19 +10,34 @@
 
 namespace mk {
 
-void Loading_Script::start() { start_routine("route", route()); }
+namespace {
+
+// The scenes the game state's `scene_name` routes to. Each row is tested on its own; a name that
+// matches none leaves the bar on screen.
+std::vector<std::string> targets() {
+    std::vector<std::string> scenes;
+    const auto& target = GameManager::Instance().scene_name;
+    if (!target) return scenes;
+    if (*target == "market") scenes.emplace_back("Market_Scene");
+    for (const Cosmetic& c : cosmetics())
+        if (*target == c.name) scenes.emplace_back(c.making_scene);
+    if (*target == "home") scenes.emplace_back("Selection");
+    return scenes;
+}
+
+}  // namespace
+
+void Loading_Script::start() {
+    // The target is known now: the player can make its pictures while the bar fills.
+    for (const std::string& scene : targets()) engine().expect_scene(scene);
+    start_routine("route", route());
+}
 
 Routine Loading_Script::route() {
     co_await loading_bar(*this);
     engine().ads().show_interstitial();
     co_await wait(0.5);
-    // Each row is tested on its own; a name that matches none leaves the bar on screen.
-    const auto& target = GameManager::Instance().scene_name;
-    if (!target) co_return;
-    if (*target == "market") engine().load_scene("Market_Scene");
-    for (const Cosmetic& c : cosmetics())
-        if (*target == c.name) engine().load_scene(c.making_scene);
-    if (*target == "home") engine().load_scene("Selection");
+    for (const std::string& scene : targets()) engine().load_scene(scene);
 }
 
 }  // namespace mk

@@ -14,16 +14,21 @@ struct Piece {
 // Each group flies in together, 0.3 s after the one before.
 const std::vector<std::vector<Piece>> kFlyIn = {
     {{"Kit", {-0.09f, -1.15f}, Ease::OutBounce}},
-    {{"T2", {-2.14f, -0.53f}, Ease::OutBack}, {"T1", {-2.34f, -1.87f}, Ease::OutBack},
+    {{"T2", {-2.14f, -0.53f}, Ease::OutBack},
+     {"T1", {-2.34f, -1.87f}, Ease::OutBack},
      {"Brush", {-1.98f, -3.02f}, Ease::OutBack}},
-    {{"NailPolish", {2.19f, -0.91f}, Ease::OutBack}, {"Dryer", {1.84f, -2.53f}, Ease::OutBack},
+    {{"NailPolish", {2.19f, -0.91f}, Ease::OutBack},
+     {"Dryer", {1.84f, -2.53f}, Ease::OutBack},
      {"Kit2", {0.08f, -3.08f}, Ease::OutBack}},
     {{"Play_Button", {-1.38f, 1.35f}, Ease::OutBounce}},
     {{"Title", {-2.06f, 5.47f}, Ease::OutBack}},
 };
 }  // namespace
 
-void MainMenu_Script::start() { start_routine("fly_in", fly_in()); }
+void MainMenu_Script::start() {
+    engine().expect_scene("Selection");
+    start_routine("fly_in", fly_in());
+}
 
 Routine MainMenu_Script::fly_in() {
     AudioSource& music = find("Bg_Sound").audio_source();

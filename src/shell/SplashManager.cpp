@@ -13,6 +13,7 @@ void SplashManager::start() {
         throw ContentError("scene '" + engine().scene_name() +
                            "': SplashManager's field policyPanel is not set");
     engine().ads().initialise();
+    engine().expect_scene("MainMenu");
     if (engine().store().get("accept") == 1) {
         policyPanel->set_active(false);
         start_routine("routine", routine());

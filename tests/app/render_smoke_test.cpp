@@ -20,6 +20,7 @@
 #include "app/desktop/canvas.h"
 #include "app/desktop/desktop.h"
 #include "app/desktop/desktop_driver.h"
+#include "app/desktop/quad.h"
 #include "app/desktop/raster_cache.h"
 #include "app/desktop/svg_sprite.h"
 #include "app/runner/session.h"
@@ -298,6 +299,103 @@ TEST(RenderRasterCache, ASecondLaunchDrawsTheSamePicturesFromTheDisk) {
     EXPECT_PRED3(near, world_at(third.get(), 1.75f, 3.2f), kBlue, 10);
 }
 
+TEST(RenderPrefetch, AnExpectedSceneIsMadeAheadAndDrawsAsIfMadeOnItsFirstFrame) {
+    auto first_picture = [](bool expected) {
+        Player p("empty");
+        p.driver->frame();
+        if (expected) {
+            p.engine().expect_scene("render_test");
+            p.engine().expect_scene("no_such_scene");  // a wrong hint costs nothing
+            p.driver->frame();
+            EXPECT_TRUE(p.driver->preparing());
+            for (int i = 0; i < 2000 && p.driver->preparing(); ++i) {
+                SDL_Delay(1);
+                p.driver->frame();
+            }
+            EXPECT_FALSE(p.driver->preparing());
+        }
+        std::uint64_t before = p.driver->sprites().rasterised_for_frames();
+        p.engine().load_scene("render_test");
+        p.driver->frame();
+        std::uint64_t made = p.driver->sprites().rasterised_for_frames() - before;
+        if (expected)
+            EXPECT_EQ(made, 0u) << "the first frame found every raster made";
+        else
+            EXPECT_GT(made, 0u);
+        return p.picture();
+    };
+    SurfacePtr ahead = first_picture(true), on_the_frame = first_picture(false);
+    ASSERT_EQ(ahead->h, on_the_frame->h);
+    for (int y = 0; y < ahead->h; ++y)
+        ASSERT_EQ(0, std::memcmp(static_cast<Uint8*>(ahead->pixels) + y * ahead->pitch,
+                                 static_cast<Uint8*>(on_the_frame->pixels) + y * on_the_frame->pitch,
+                                 static_cast<std::size_t>(ahead->w) * 3))
+            << "row " << y;
+}
+
+// A ring of opaque and half-see-through texels in a transparent square, as a test picture.
+SurfacePtr ring_picture(int side) {
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            float dx = static_cast<float>(x - side / 2), dy = static_cast<float>(y - side / 2);
+            float r = std::sqrt(dx * dx + dy * dy) / static_cast<float>(side / 2);
+            Uint8 a = r > 0.8f && r < 0.95f ? (x % 7 == 0 ? 128 : 255) : 0;
+            static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = SDL_MapRGBA(s->format, 250, 200, 40, a);
+        }
+    return s;
+}
+
+TEST(RenderQuad, ATurnedSpriteDrawnOnlyWhereItShowsIsTheSamePicture) {
+    SurfacePtr ring = ring_picture(200);
+    auto coverage = coverage_of(ring.get());
+    ASSERT_TRUE(coverage);
+    EXPECT_EQ(coverage->cols, 13);
+    long shown = std::count(coverage->cells.begin(), coverage->cells.end(), 1);
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, static_cast<long>(coverage->cells.size()) * 3 / 4)
+        << "the middle and corners are left out";
+    EXPECT_EQ(coverage->cells[static_cast<std::size_t>(6 * coverage->cols + 6)], 0) << "the empty middle";
+
+    GameView view = GameView::fit(360, 640);
+    auto draw = [&](float degrees, bool flip_x, const Coverage* c) {
+        SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 360, 640, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_Renderer* r = SDL_CreateSoftwareRenderer(target.get());
+        SDL_SetRenderDrawColor(r, 30, 60, 90, 255);
+        SDL_RenderClear(r);
+        TexturePtr t(SDL_CreateTextureFromSurface(r, ring.get()));
+        SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+        Affine m = Affine::trs({0.4f, -0.3f, 0}, Quat::from_euler({0, 0, degrees}), {1.1f, 1.1f, 1});
+        draw_quad(r, view, m, 3.0f, 3.0f, t.get(), {255, 255, 255, 255}, flip_x, c);
+        SDL_RenderPresent(r);
+        t.reset();
+        SDL_DestroyRenderer(r);
+        return target;
+    };
+    for (float degrees : {17.0f, 45.0f, 133.0f})
+        for (bool flip_x : {false, true}) {
+            SurfacePtr whole = draw(degrees, flip_x, nullptr), cells = draw(degrees, flip_x, coverage.get());
+            // The software renderer snaps each triangle's corners to whole pixels and to whole
+            // texels, so smaller triangles may land a pixel and sample a texel over: every pixel
+            // is one the whole quad drew within two pixels of there (a cell left out would show
+            // the background inside the ring).
+            auto at = [](const SDL_Surface* s, int x, int y) {
+                return static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x];
+            };
+            int unlike = 0;
+            for (int y = 2; y + 2 < whole->h; ++y)
+                for (int x = 2; x + 2 < whole->w; ++x) {
+                    Uint32 c = at(cells.get(), x, y);
+                    bool found = false;
+                    for (int dy = -2; dy <= 2 && !found; ++dy)
+                        for (int dx = -2; dx <= 2 && !found; ++dx)
+                            found = at(whole.get(), x + dx, y + dy) == c;
+                    unlike += !found;
+                }
+            EXPECT_EQ(unlike, 0) << degrees << " degrees, mirrored " << flip_x;
+        }
+}
+
 TEST(RenderRasterCache, TrimmingDropsTheOldestRastersFirst) {
     TempDir dir("trim");
     RasterCache cache(dir.path);
@@ -525,7 +623,8 @@ TEST(RenderFixture, ASpriteFarLargerThanTheScreenTurnedDrawsWithoutExhaustingThe
     p.run(0.1);
     SurfacePtr pic = p.picture();
     for (auto [x, y] : {std::pair{0.0f, 0.0f}, {-2.5f, 4.5f}, {2.5f, -4.5f}})
-        EXPECT_TRUE(near(world_at(pic.get(), x, y), kGreen)) << x << "," << y << ": " << world_at(pic.get(), x, y);
+        EXPECT_TRUE(near(world_at(pic.get(), x, y), kGreen))
+            << x << "," << y << ": " << world_at(pic.get(), x, y);
 }
 
 // --- letterbox and SVG sizes ------------------------------------------------------------------

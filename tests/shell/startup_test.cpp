@@ -11,7 +11,7 @@ namespace {
 using test::TestGame;
 
 class Startup : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { test::reset_game_state(); }
     bool reach(TestGame& game, const std::string& scene, double seconds) {
         return game.run_until([&] { return game->scene_name() == scene; }, seconds);
@@ -29,9 +29,13 @@ TEST_F(Startup, GameStateStartsEmptyWithBothSettingsOn) {
 }
 
 TEST_F(Startup, FirstLaunchWaitsForConsentThenRunsTheBar) {
+    using Scenes = std::vector<std::string>;
     TestGame game;
     game->load_scene_now("Title");
+    game.frame();
+    EXPECT_EQ(game->expected_scenes(), (Scenes{"Splash", "MainMenu"})) << "the title's next scenes";
     ASSERT_TRUE(reach(game, "Splash", 5));
+    EXPECT_EQ(game->expected_scenes(), Scenes{"MainMenu"});
     EXPECT_NEAR(game.traced_at("\"ev\":\"scene\",\"name\":\"Splash\""), 3.0, 2 * kFrame);
 
     // The consent panel waits without a time limit.
@@ -47,6 +51,7 @@ TEST_F(Startup, FirstLaunchWaitsForConsentThenRunsTheBar) {
     EXPECT_TRUE(game->find_any("Loading_Bar")->active());
     ASSERT_TRUE(reach(game, "MainMenu", 7));
     EXPECT_NEAR(game->time() - accepted, 6.0, 3 * kFrame);
+    EXPECT_EQ(game->expected_scenes(), Scenes{"Selection"});
     // The title jingle survived into the splash and was stopped there.
     EXPECT_FALSE(game->find_any("Sound")->audio_source().is_playing());
 }
@@ -110,9 +115,15 @@ TEST_F(Startup, MenuPiecesFlyInToTheirPlaces) {
         const char* name;
         float x, y;
     };
-    for (Want w : {Want{"Kit", -0.09f, -1.15f}, {"T2", -2.14f, -0.53f}, {"T1", -2.34f, -1.87f},
-                   {"Brush", -1.98f, -3.02f}, {"NailPolish", 2.19f, -0.91f}, {"Dryer", 1.84f, -2.53f},
-                   {"Kit2", 0.08f, -3.08f}, {"Play_Button", -1.38f, 1.35f}, {"Title", -2.06f, 5.47f}}) {
+    for (Want w : {Want{"Kit", -0.09f, -1.15f},
+                   {"T2", -2.14f, -0.53f},
+                   {"T1", -2.34f, -1.87f},
+                   {"Brush", -1.98f, -3.02f},
+                   {"NailPolish", 2.19f, -0.91f},
+                   {"Dryer", 1.84f, -2.53f},
+                   {"Kit2", 0.08f, -3.08f},
+                   {"Play_Button", -1.38f, 1.35f},
+                   {"Title", -2.06f, 5.47f}}) {
         Vec3 p = game->get(w.name).local_position();
         EXPECT_FLOAT_EQ(p.x, w.x) << w.name;
         EXPECT_FLOAT_EQ(p.y, w.y) << w.name;
@@ -145,6 +156,9 @@ TEST_P(Router, LoadsItsTargetSixAndAHalfSecondsAfterStart) {
     GameManager::Instance().scene_name = GetParam().scene_name;
     TestGame game;
     game->load_scene_now("Loading");
+    game.frame();
+    EXPECT_EQ(game->expected_scenes(), std::vector<std::string>{GetParam().scene})
+        << "the target is known from the start, for the player to prepare";
     // Either the target loaded or, where that scene is not made yet, the frame that asks for it
     // ends with an error naming it.
     double at = -1;
@@ -160,14 +174,13 @@ TEST_P(Router, LoadsItsTargetSixAndAHalfSecondsAfterStart) {
     EXPECT_TRUE(game.traced("\"kind\":\"interstitial\""));
 }
 
-INSTANTIATE_TEST_SUITE_P(AllTargets, Router,
-                         ::testing::Values(RouteCase{"market", "Market_Scene"}, RouteCase{"blushon", "Blushon_Making"},
-                                           RouteCase{"eyeshade", "EyeShade_Making"},
-                                           RouteCase{"lipstick", "Lipstick_Making"},
-                                           RouteCase{"mascara", "Mascara_Making"},
-                                           RouteCase{"nailpolish", "NailPolish_Making"},
-                                           RouteCase{"home", "Selection"}),
-                         [](const auto& info) { return std::string(info.param.scene_name); });
+INSTANTIATE_TEST_SUITE_P(
+    AllTargets, Router,
+    ::testing::Values(RouteCase{"market", "Market_Scene"}, RouteCase{"blushon", "Blushon_Making"},
+                      RouteCase{"eyeshade", "EyeShade_Making"}, RouteCase{"lipstick", "Lipstick_Making"},
+                      RouteCase{"mascara", "Mascara_Making"}, RouteCase{"nailpolish", "NailPolish_Making"},
+                      RouteCase{"home", "Selection"}),
+    [](const auto& info) { return std::string(info.param.scene_name); });
 
 TEST_F(Startup, RouterWithAnUnknownTargetStaysOnTheLoadingScene) {
     GameManager::Instance().scene_name = "Market";  // case matters
@@ -176,6 +189,7 @@ TEST_F(Startup, RouterWithAnUnknownTargetStaysOnTheLoadingScene) {
     game.run(10);
     EXPECT_EQ(game->scene_name(), "Loading");
     EXPECT_EQ(game->scene_loads(), 1u);
+    EXPECT_TRUE(game->expected_scenes().empty());
 }
 
 }  // namespace

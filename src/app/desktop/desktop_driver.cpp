@@ -22,6 +22,7 @@ DesktopDriver::DesktopDriver(Engine& engine, const DesktopSettings& settings)
       text_(window_.renderer(), sdl_.fonts(), settings.font_file),
       particles_(window_.renderer()),
       scene_(window_.renderer(), sprites_, text_, particles_),
+      prefetch_(scene_, sprites_),
       adverts_(window_.renderer(), text_),
       gate_(window_.renderer(), text_),
       audio_(sdl_.audio()),
@@ -142,6 +143,7 @@ void DesktopDriver::draw() {
     window_.begin_frame();
     feedback_.update(engine_);
     scene_.draw(engine_, view);
+    prefetch_.update(engine_, view);
     adverts_.draw(engine_, view);
     gate_.draw(engine_.gate(), view);  // in front of everything
     window_.end_frame();

@@ -14,6 +14,7 @@
 #include "app/desktop/particle_renderer.h"
 #include "app/desktop/pointer_input.h"
 #include "app/desktop/press_feedback.h"
+#include "app/desktop/scene_prefetch.h"
 #include "app/desktop/scene_renderer.h"
 #include "app/desktop/sdl_system.h"
 #include "app/desktop/sprite_cache.h"
@@ -48,6 +49,9 @@ class DesktopDriver : public FrameDriver {
     const Window& window() const { return window_; }
     const AudioMirror& audio() const { return audio_; }
     bool suspended() const { return suspended_; }
+    // Pictures of the expected next scene are still being made (benchmarks wait for them).
+    bool preparing() const { return sprites_.prefetching(); }
+    const SpriteCache& sprites() const { return sprites_; }
 
   private:
     void handle(const SDL_Event& event);
@@ -63,6 +67,7 @@ class DesktopDriver : public FrameDriver {
     ParticleRenderer particles_;
     PressFeedback feedback_;
     SceneRenderer scene_;
+    ScenePrefetch prefetch_;
     AdvertRenderer adverts_;
     GateRenderer gate_;
     AudioMirror audio_;

@@ -13,6 +13,39 @@ namespace {
 constexpr float kMaxCellPixels = 384.0f;
 }  // namespace
 
+std::shared_ptr<const Coverage> coverage_of(const SDL_Surface* s) {
+    if (!s || s->format->BytesPerPixel != 4 || !s->format->Amask || s->w < 1 || s->h < 1) return nullptr;
+    auto c = std::make_shared<Coverage>();
+    c->cols = (s->w + Coverage::kCell - 1) / Coverage::kCell;
+    c->rows = (s->h + Coverage::kCell - 1) / Coverage::kCell;
+    c->cells.assign(static_cast<std::size_t>(c->cols) * static_cast<std::size_t>(c->rows), 0);
+    // Cell k spans texels [k * w / cols, (k + 1) * w / cols), as the quad's grid divides it. A
+    // cell counts the texels two beyond its edges: a pixel near its edge may sample there.
+    auto cell = [](int texel, int size, int cells) { return std::clamp(texel * cells / size, 0, cells - 1); };
+    std::vector<std::uint8_t> row_cols(static_cast<std::size_t>(c->cols));
+    const Uint32 amask = s->format->Amask;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        std::fill(row_cols.begin(), row_cols.end(), 0);
+        bool any = false;
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] & amask) {
+                for (int cx = cell(std::max(0, x - 2), s->w, c->cols);
+                     cx <= cell(std::min(s->w - 1, x + 2), s->w, c->cols); ++cx)
+                    row_cols[static_cast<std::size_t>(cx)] = 1;
+                any = true;
+            }
+        if (!any) continue;
+        for (int cy = cell(std::max(0, y - 2), s->h, c->rows);
+             cy <= cell(std::min(s->h - 1, y + 2), s->h, c->rows); ++cy)
+            for (int cx = 0; cx < c->cols; ++cx)
+                c->cells[static_cast<std::size_t>(cy * c->cols + cx)] |=
+                    row_cols[static_cast<std::size_t>(cx)];
+    }
+    return c;
+}
+
 std::optional<ScreenBox> screen_box(const GameView& view, const Affine& m, float w, float h, bool flip_x) {
     if (m.m[0][1] != 0 || m.m[1][0] != 0) return std::nullopt;
     float hw = w * 0.5f, hh = h * 0.5f;
@@ -47,7 +80,7 @@ void draw_unscaled(SDL_Renderer* renderer, const ScreenBox& box, SDL_Texture* te
 }
 
 void draw_quad(SDL_Renderer* renderer, const GameView& view, const Affine& m, float w, float h,
-               SDL_Texture* texture, SDL_Color color, bool flip_x) {
+               SDL_Texture* texture, SDL_Color color, bool flip_x, const Coverage* coverage) {
     if (color.a == 0) return;
     float hw = w * 0.5f, hh = h * 0.5f;
     if (m.m[0][1] == 0 && m.m[1][0] == 0) {
@@ -85,8 +118,18 @@ void draw_quad(SDL_Renderer* renderer, const GameView& view, const Affine& m, fl
     s0 = std::max(s0, 0.0f), s1 = std::min(s1, 1.0f), t0 = std::max(t0, 0.0f), t1 = std::min(t1, 1.0f);
     if (!(s0 < s1 && t0 < t1)) return;
     float across = std::hypot(ax, ay) * (s1 - s0), down = std::hypot(bx, by) * (t1 - t0);
+    // Cells of the texture's grid where something shows; on screen about as large as in the
+    // texture, so only for a quad about the view's size.
+    bool by_cells = coverage && coverage->cols > 0 && coverage->rows > 0 &&
+                    std::hypot(ax, ay) < static_cast<float>(r.w) * 2 &&
+                    std::hypot(bx, by) < static_cast<float>(r.h) * 2;
     int nx = std::clamp(static_cast<int>(std::ceil(across / kMaxCellPixels)), 1, 32);
     int ny = std::clamp(static_cast<int>(std::ceil(down / kMaxCellPixels)), 1, 32);
+    if (by_cells) {
+        // The whole quad in the texture's cells; those outside the view are left out below.
+        s0 = 0, s1 = 1, t0 = 0, t1 = 1;
+        nx = coverage->cols, ny = coverage->rows;
+    }
 
     // Grid points by bilinear steps along the quad's two edges (the projection is affine).
     auto at = [&](int i, int j) {
@@ -109,6 +152,8 @@ void draw_quad(SDL_Renderer* renderer, const GameView& view, const Affine& m, fl
     std::vector<int> indices;
     for (int j = 0; j < ny; ++j)
         for (int i = 0; i < nx; ++i) {
+            if (by_cells && !coverage->cells[static_cast<std::size_t>(j * nx + (flip_x ? nx - 1 - i : i))])
+                continue;
             SDL_Vertex c[4] = {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)};
             if (outside(c)) continue;
             int base = static_cast<int>(vertices.size());

@@ -4,15 +4,30 @@
 // x or y foreshortens it and past 90 degrees shows it flipped.
 #include <SDL.h>
 
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/desktop/game_view.h"
 #include "platform/math.h"
 
 namespace mk {
 
+// Which cells of a texture hold any visible texel: a turned sprite is drawn as triangles over
+// those cells only, as the software renderer's triangles cost the same for a see-through pixel
+// as for any other (a ring is mostly its empty middle and corners).
+struct Coverage {
+    static constexpr int kCell = 16;  // texels a side
+    int cols = 0, rows = 0;
+    std::vector<std::uint8_t> cells;  // row by row; 1: something shows in or next to the cell
+};
+// Null for a surface that is not 32 bits a pixel with alpha.
+std::shared_ptr<const Coverage> coverage_of(const SDL_Surface* surface);
+
 void draw_quad(SDL_Renderer* renderer, const GameView& view, const Affine& transform, float w, float h,
-               SDL_Texture* texture, SDL_Color color, bool flip_x = false);
+               SDL_Texture* texture, SDL_Color color, bool flip_x = false,
+               const Coverage* coverage = nullptr);
 
 // Where a quad that is not turned lands on screen, in output pixels (float), and whether it
 // shows mirrored; empty for a turned quad or one that has no size or is not finite.

@@ -21,8 +21,13 @@ float raster_scale(const Affine& m) {
 }  // namespace
 
 std::vector<SceneRenderer::Item> SceneRenderer::draw_list(const Engine& engine) {
+    return draw_list(engine.objects());
+}
+
+std::vector<SceneRenderer::Item> SceneRenderer::draw_list(
+    const std::vector<std::unique_ptr<SceneObject>>& objects) {
     std::vector<Item> items;
-    for (const auto& owned : engine.objects()) {
+    for (const auto& owned : objects) {
         const SceneObject& o = *owned;
         if (!o.active()) continue;
         if (o.sprite && o.sprite->enabled && !o.sprite->sprite.empty())
@@ -83,6 +88,11 @@ std::set<std::string, std::less<>> SceneRenderer::sprites_of(const Engine& engin
 }
 
 void SceneRenderer::prepare(const std::vector<Item>& items, const GameView& view) {
+    sprites_.prepare(exact_requests(items, view));
+}
+
+std::vector<SpriteCache::Request> SceneRenderer::exact_requests(const std::vector<Item>& items,
+                                                                const GameView& view) {
     std::vector<SpriteCache::Request> requests;
     for (const Item& item : items) {
         if (item.part != Part::Sprite && item.part != Part::Image) continue;
@@ -90,10 +100,13 @@ void SceneRenderer::prepare(const std::vector<Item>& items, const GameView& view
         bool is_sprite = item.part == Part::Sprite;
         if (!((is_sprite ? o.sprite->color : o.image->color).a > 0)) continue;
         const std::string& path = is_sprite ? o.sprite->sprite : o.image->sprite;
-        if (auto size = exact_size(path, o.world_matrix(), is_sprite && o.sprite->flip_x, view))
+        Affine m = o.world_matrix();
+        if (auto size = exact_size(path, m, is_sprite && o.sprite->flip_x, view))
             requests.push_back({path, size->width, size->box.flip_x, size->box.flip_y});
+        else
+            requests.push_back({path, 0, false, false, scale_bucket(raster_scale(m))});
     }
-    sprites_.prepare(requests);
+    return requests;
 }
 
 std::optional<SceneRenderer::ExactSize> SceneRenderer::exact_size(const std::string& path, const Affine& m,
@@ -138,7 +151,8 @@ void SceneRenderer::draw_sprite(const std::string& path, const Affine& m, SDL_Co
     auto sprite = sprites_.get(path, raster_scale(m));
     if (draw_turned_at_rest(path, m, sprite, color, flip_x, view)) return;
     set_blend_for(sprite.texture, sprite.opaque, color);
-    draw_quad(renderer_, view, m, sprite.world_w, sprite.world_h, sprite.texture, color, flip_x);
+    draw_quad(renderer_, view, m, sprite.world_w, sprite.world_h, sprite.texture, color, flip_x,
+              sprite.opaque ? nullptr : sprite.coverage);
 }
 
 bool SceneRenderer::draw_turned_at_rest(const std::string& path, const Affine& m,

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -41,6 +42,9 @@ class SceneRenderer {
     };
     // What a frame draws, back to front.
     static std::vector<Item> draw_list(const Engine& engine);
+    static std::vector<Item> draw_list(const std::vector<std::unique_ptr<SceneObject>>& objects);
+    // The sprites these items draw at their own pixel size, at the sizes they have in `view`.
+    std::vector<SpriteCache::Request> exact_requests(const std::vector<Item>& items, const GameView& view);
 
   private:
     void draw_item(const Item& item, const GameView& view);

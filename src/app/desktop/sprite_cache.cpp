@@ -24,8 +24,142 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, Resources& resources, RasterCac
     disk_.trim(256u << 20);
 }
 
+struct SpriteCache::Prefetch {
+    struct Job {
+        ExactKey key;
+        std::optional<int> bucket;
+        std::shared_ptr<const SvgSprite> file;
+        SurfacePtr surface;
+        bool failed = false;
+        std::atomic<bool> done{false};
+    };
+    std::vector<std::unique_ptr<Job>> jobs;
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> helpers;
+    std::size_t uploaded = 0;  // jobs handled here, done or not
+
+    ~Prefetch() {
+        stop = true;
+        for (auto& h : helpers) h.join();
+    }
+};
+
+SpriteCache::~SpriteCache() = default;
+
+void SpriteCache::prefetch(const std::vector<Request>& requests) {
+    end_prefetch();
+    auto p = std::make_unique<Prefetch>();
+    std::set<ExactKey> wanted;
+    std::set<std::tuple<std::string, int>> wanted_buckets;
+    for (const Request& r : requests) {
+        ExactKey key{r.path, r.width, r.flip_x, r.flip_y};
+        if (r.bucket) {
+            std::tuple<std::string, int> bucket{r.path, *r.bucket};
+            if (buckets_.find(bucket) || !wanted_buckets.insert(bucket).second) continue;
+        } else if (r.width < 1 || exact_.find(key) || !wanted.insert(key).second) {
+            continue;
+        }
+        svg(r.path);
+        auto job = std::make_unique<Prefetch::Job>();
+        job->key = key;
+        job->bucket = r.bucket;
+        job->file = files_.find(r.path)->second;
+        p->jobs.push_back(std::move(job));
+    }
+    if (p->jobs.empty()) return;
+    float ppu = ppu_;
+    Prefetch* raw = p.get();
+    auto work = [this, raw, ppu] {
+        for (std::size_t i; !raw->stop && (i = raw->next++) < raw->jobs.size();) {
+            Prefetch::Job& j = *raw->jobs[i];
+            try {
+                if (j.bucket) {
+                    j.surface = raster(*j.file, ppu * bucket_scale(*j.bucket));
+                } else {
+                    j.surface = raster(*j.file, static_cast<float>(std::get<1>(j.key)) / j.file->world_w());
+                    backdrop(j.surface, ppu);
+                }
+            } catch (...) {
+                j.failed = true;  // the scene's first frame tries again and reports it
+            }
+            j.done = true;
+        }
+    };
+    // Two helpers at most: the current scene keeps playing on this thread meanwhile.
+    unsigned want = std::clamp(std::thread::hardware_concurrency(), 2u, 3u) - 1;
+    for (unsigned t = 0; t < want && t < p->jobs.size(); ++t) {
+        try {
+            p->helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    if (p->helpers.empty()) return;  // no threads here (a web build without them)
+    prefetch_ = std::move(p);
+}
+
+void SpriteCache::upload_prefetched(double budget_ms) {
+    if (!prefetch_) return;
+    Uint64 start = SDL_GetPerformanceCounter();
+    double per_ms = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+    bool any = false;
+    for (auto& owned : prefetch_->jobs) {
+        Prefetch::Job& j = *owned;
+        if (!j.done || (!j.surface && j.failed)) continue;
+        if (any && static_cast<double>(SDL_GetPerformanceCounter() - start) > budget_ms * per_ms) return;
+        any = true;
+        SurfacePtr surface = std::move(j.surface);
+        j.failed = true;  // handled
+        ++prefetch_->uploaded;
+        const auto& [path, width, flip_x, flip_y] = j.key;
+        if (!surface) continue;
+        if (j.bucket) {
+            std::tuple<std::string, int> key{path, *j.bucket};
+            if (buckets_.find(key)) continue;
+            try {
+                Upload u = upload(renderer_, surface.get(), format_, ("sprite '" + path + "'").c_str());
+                buckets_.insert(key,
+                                Entry{std::move(u.texture), u.w, u.h, u.opaque, coverage_of(surface.get())});
+                prefetched_buckets_.insert(key);
+            } catch (const std::runtime_error&) {
+            }
+            continue;
+        }
+        if (exact_.find(j.key)) continue;
+        if (std::abs(surface->w - width) > 1) {
+            exact_.insert(j.key, Entry{});
+        } else {
+            try {
+                Upload u = upload(renderer_, surface.get(), format_, ("sprite '" + path + "'").c_str(),
+                                  flip_x, flip_y);
+                exact_.insert(j.key, Entry{std::move(u.texture), u.w, u.h, u.opaque, nullptr});
+            } catch (const std::runtime_error&) {
+                continue;  // the scene's first frame tries again and reports it
+            }
+        }
+        prefetched_.insert(j.key);
+    }
+    if (prefetch_->next >= prefetch_->jobs.size() &&
+        std::all_of(prefetch_->jobs.begin(), prefetch_->jobs.end(),
+                    [](const auto& j) { return j->done && j->failed; }))
+        prefetch_.reset();
+}
+
+void SpriteCache::end_prefetch() {
+    if (!prefetch_) return;
+    prefetch_->stop = true;
+    for (auto& h : prefetch_->helpers) h.join();
+    prefetch_->helpers.clear();
+    upload_prefetched(1e9);
+    prefetch_.reset();
+}
+
 void SpriteCache::begin_frame(float pixels_per_unit) {
     if (pixels_per_unit != ppu_) {
+        prefetch_.reset();  // made for the old resolution
+        prefetched_.clear();
+        prefetched_buckets_.clear();
         buckets_.clear();
         exact_.clear();
         asked_.clear();
@@ -34,11 +168,20 @@ void SpriteCache::begin_frame(float pixels_per_unit) {
     }
     ++frame_;
     buckets_.next_frame();
+    // Made ahead for the next scene: kept however long the current one plays.
+    for (const ExactKey& key : prefetched_) exact_.find(key);
+    for (const auto& key : prefetched_buckets_) buckets_.find(key);
     exact_.next_frame();
+    upload_prefetched(3.0);
     if (frame_ % 128 == 0) std::erase_if(asked_, [&](const auto& a) { return a.second + 2 < frame_; });
 }
 
 void SpriteCache::keep_only(const std::set<std::string, std::less<>>& paths) {
+    // What the prefetch has made is the new scene's if it was the expected one; the rest of it
+    // would be made by the first frame anyway.
+    end_prefetch();
+    prefetched_.clear();
+    prefetched_buckets_.clear();
     auto gone = [&](const auto& key) { return !paths.contains(std::get<0>(key)); };
     buckets_.erase_if(gone);
     exact_.erase_if(gone);
@@ -71,10 +214,11 @@ void SpriteCache::prepare(const std::vector<Request>& requests) {
     std::set<ExactKey> wanted;
     for (const Request& r : requests) {
         ExactKey key{r.path, r.width, r.flip_x, r.flip_y};
-        if (r.width < 1 || exact_.find(key) || !wanted.insert(key).second) continue;
+        if (r.bucket || r.width < 1 || exact_.find(key) || !wanted.insert(key).second) continue;
         jobs.push_back({key, &svg(r.path), nullptr, nullptr});
     }
     if (jobs.empty()) return;
+    rasterised_ += jobs.size();
     // Helpers rasterise; this thread uploads each raster as soon as it is there and frees it,
     // so a scene's rasters are never all in memory at once.
     std::atomic<std::size_t> next{0};
@@ -86,7 +230,7 @@ void SpriteCache::prepare(const std::vector<Request>& requests) {
             Job& j = jobs[i];
             try {
                 j.surface = raster(*j.file, static_cast<float>(std::get<1>(j.key)) / j.file->world_w());
-                backdrop(j.surface);
+                backdrop(j.surface, ppu_);
             } catch (...) {
                 j.error = std::current_exception();
             }
@@ -129,7 +273,7 @@ void SpriteCache::prepare(const std::vector<Request>& requests) {
         try {
             Upload u = upload(renderer_, j.surface.get(), format_, ("sprite '" + path + "'").c_str(), flip_x,
                               flip_y);
-            exact_.insert(j.key, Entry{std::move(u.texture), u.w, u.h, u.opaque});
+            exact_.insert(j.key, Entry{std::move(u.texture), u.w, u.h, u.opaque, nullptr});
         } catch (...) {
             error = std::current_exception();
         }
@@ -139,10 +283,9 @@ void SpriteCache::prepare(const std::vector<Request>& requests) {
     if (error) std::rethrow_exception(error);
 }
 
-void SpriteCache::backdrop(SurfacePtr& surface) const {
+void SpriteCache::backdrop(SurfacePtr& surface, float ppu) const {
     // Only a raster as large as the whole view: a backdrop, drawn first, over the black clear.
-    if (static_cast<float>(surface->w) < ppu_ * 5.625f || static_cast<float>(surface->h) < ppu_ * 10.0f)
-        return;
+    if (static_cast<float>(surface->w) < ppu * 5.625f || static_cast<float>(surface->h) < ppu * 10.0f) return;
     if (surface->format->format != format_) {
         SurfacePtr converted(SDL_ConvertSurfaceFormat(surface.get(), format_, 0));
         if (!converted) return;
@@ -156,7 +299,7 @@ const SvgSprite& SpriteCache::svg(const std::string& path) {
     auto file = resources_.sprite_file(path);
     if (!file)
         throw ContentError("missing sprite '" + path + "' (no sprites/" + path + ".svg in the content)");
-    auto svg = std::make_unique<SvgSprite>(path, *file);
+    auto svg = std::make_shared<const SvgSprite>(path, *file);
     return *files_.emplace(path, std::move(svg)).first->second;
 }
 
@@ -167,11 +310,13 @@ SpriteCache::Sprite SpriteCache::get(const std::string& path, float scale) {
     auto key = std::make_tuple(path, bucket);
     Entry* entry = buckets_.find(key);
     if (!entry) {
+        ++rasterised_;
         SurfacePtr surface = raster(file, ppu_ * bucket_scale(bucket));
         Upload u = upload(renderer_, surface.get(), format_, ("sprite '" + path + "'").c_str());
-        entry = &buckets_.insert(key, Entry{std::move(u.texture), u.w, u.h, u.opaque});
+        entry = &buckets_.insert(key,
+                                 Entry{std::move(u.texture), u.w, u.h, u.opaque, coverage_of(surface.get())});
     }
-    return {entry->texture.get(), file.world_w(), file.world_h(), entry->opaque};
+    return {entry->texture.get(), file.world_w(), file.world_h(), entry->opaque, entry->coverage.get()};
 }
 
 SpriteCache::Exact SpriteCache::exact(const std::string& path, int width, bool flip_x, bool flip_y) {
@@ -186,15 +331,16 @@ SpriteCache::Exact SpriteCache::exact(const std::string& path, int width, bool f
     asked_.erase(it);
     // Pixels per unit that make the viewBox exactly `width` pixels wide.
     float ppu = static_cast<float>(width) / file.world_w();
+    ++rasterised_;
     SurfacePtr surface = raster(file, ppu);
     if (std::abs(surface->w - width) > 1) {
         // Larger than the renderer takes: this size is drawn from a bucket, stretched.
         exact_.insert(key, Entry{});
         return {};
     }
-    backdrop(surface);
+    backdrop(surface, ppu_);
     Upload u = upload(renderer_, surface.get(), format_, ("sprite '" + path + "'").c_str(), flip_x, flip_y);
-    Entry& e = exact_.insert(key, Entry{std::move(u.texture), u.w, u.h, u.opaque});
+    Entry& e = exact_.insert(key, Entry{std::move(u.texture), u.w, u.h, u.opaque, nullptr});
     return {e.texture.get(), e.w, e.h, e.opaque};
 }
 

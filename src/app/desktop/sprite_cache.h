@@ -9,11 +9,13 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "app/desktop/quad.h"
 #include "app/desktop/raster_cache.h"
 #include "app/desktop/svg_sprite.h"
 #include "app/desktop/texture_cache.h"
@@ -24,11 +26,15 @@ namespace mk {
 class SpriteCache {
   public:
     SpriteCache(SDL_Renderer* renderer, Resources& resources, RasterCache disk = RasterCache());
+    ~SpriteCache();
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
 
     struct Sprite {
         SDL_Texture* texture;
         float world_w, world_h;
         bool opaque;
+        const Coverage* coverage;  // where the texture shows; null: draw it all
     };
     // `scale` is the object's world scale. Throws a ContentError naming a missing or broken sprite.
     Sprite get(const std::string& path, float scale);
@@ -48,8 +54,15 @@ class SpriteCache {
         std::string path;
         int width;
         bool flip_x, flip_y;
+        std::optional<int> bucket = std::nullopt;  // set: the scale bucket of a turned sprite (a prefetch)
     };
     void prepare(const std::vector<Request>& requests);
+    // Makes these sizes in the background while frames go on (the next scene's, ahead of its
+    // first frame): helper threads rasterise, and each frame uploads what is ready for a few
+    // milliseconds. Replaces a prefetch still running. Without threads it does nothing: the
+    // scene's first frame makes its sizes then.
+    void prefetch(const std::vector<Request>& requests);
+    bool prefetching() const { return prefetch_ != nullptr; }
 
     // The SVG file of a sprite; throws a ContentError naming a missing or broken one.
     const SvgSprite& svg(const std::string& path);
@@ -59,12 +72,19 @@ class SpriteCache {
     // After a scene swap: textures of sprites that are not in `paths` go; the others stay.
     void keep_only(const std::set<std::string, std::less<>>& paths);
     std::size_t textures() const { return buckets_.size() + exact_.size(); }
+    // Rasters made for a frame (not ahead by a prefetch): a prepared scene's first frame makes none.
+    std::uint64_t rasterised_for_frames() const { return rasterised_; }
 
   private:
     // The raster in the texture format: from the disk cache, else rasterised (and saved there).
     SurfacePtr raster(const SvgSprite& file, float pixels_per_unit) const;
     // A raster as large as the view with a few seams is made a fully opaque backdrop.
-    void backdrop(SurfacePtr& surface) const;
+    void backdrop(SurfacePtr& surface, float pixels_per_unit) const;
+    // Rasters the prefetch made go up as textures, for at most `budget_ms` (at least one).
+    void upload_prefetched(double budget_ms);
+    // Waits for the prefetch's helpers and uploads what they made; the rest is left unmade.
+    void end_prefetch();
+    struct Prefetch;
 
     SDL_Renderer* renderer_;
     Resources& resources_;
@@ -73,12 +93,18 @@ class SpriteCache {
     int max_side_ = 4096;
     float ppu_ = 0;
     std::uint64_t frame_ = 0;
+    std::uint64_t rasterised_ = 0;
     struct Entry {
         TexturePtr texture;
         int w = 0, h = 0;
         bool opaque = false;
+        std::shared_ptr<const Coverage> coverage;
     };
-    std::map<std::string, std::unique_ptr<SvgSprite>, std::less<>> files_;
+    // Shared with a prefetch's helpers, which may outlive a scene swap that drops the file here.
+    std::map<std::string, std::shared_ptr<const SvgSprite>, std::less<>> files_;
+    std::unique_ptr<Prefetch> prefetch_;
+    std::set<std::tuple<std::string, int, bool, bool>> prefetched_;  // kept until the next swap
+    std::set<std::tuple<std::string, int>> prefetched_buckets_;
     // A bucket serves a sprite while its size changes: once at rest it has a texture of its own
     // size, and the bucket soon goes.
     TextureCache<std::tuple<std::string, int>, Entry> buckets_{90};

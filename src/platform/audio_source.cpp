@@ -6,7 +6,8 @@ namespace mk {
 
 void AudioSource::report(const char* action) const {
     if (owner_)
-        owner_->engine().trace().event("sound", {{"obj", Trace::str(owner_->name())}, {"action", Trace::str(action)}});
+        owner_->engine().trace().event("sound",
+                                       {{"obj", Trace::str(owner_->name())}, {"action", Trace::str(action)}});
 }
 
 void AudioSource::play() {

@@ -11,7 +11,7 @@ namespace mk {
 class SceneObject;
 
 class AudioSource {
-public:
+  public:
     enum class State { Stopped, Playing, Paused };
 
     std::string clip;
@@ -31,7 +31,7 @@ public:
     void advance(Ticks dt);  // engine: end of frame
     void bind(SceneObject* owner) { owner_ = owner; }
 
-private:
+  private:
     void report(const char* action) const;
 
     SceneObject* owner_ = nullptr;

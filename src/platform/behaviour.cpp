@@ -25,8 +25,8 @@ std::optional<std::uint64_t> Behaviour::send(std::string_view message, const std
     auto it = type_->messages.find(message);
     if (it == type_->messages.end()) return std::nullopt;
     if (!it->second.accepts(args))
-        throw ContentError("'" + object().path() + "': " + std::string(type_name()) + "." + std::string(message) +
-                           " expects " + it->second.signature());
+        throw ContentError("'" + object().path() + "': " + std::string(type_name()) + "." +
+                           std::string(message) + " expects " + it->second.signature());
     return it->second.run(*this, args);
 }
 

@@ -151,7 +151,7 @@ class TypeBuilder {
     template <class R, class Owner, class... Args>
     TypeBuilder& message(std::string name, R (Owner::*method)(Args...)) {
         static_assert(std::is_base_of_v<Owner, T>);
-        static_assert(((std::is_same_v<std::decay_t<Args>, std::string> || std::is_same_v<Args, float>) && ...),
+        static_assert(((std::is_same_v<std::decay_t<Args>, std::string> || std::is_same_v<Args, float>)&&...),
                       "operations take strings and floats");
         BehaviourMessage m;
         m.params = {(std::is_same_v<Args, float> ? 'f' : 's')...};

@@ -13,10 +13,11 @@ class Trace;
 
 std::string percent_encode(std::string_view value);
 // "https://" + host + path + "?" + key + "=" + percent_encode(value)
-std::string store_url(std::string_view host, std::string_view path, std::string_view key, std::string_view value);
+std::string store_url(std::string_view host, std::string_view path, std::string_view key,
+                      std::string_view value);
 
 class Browser {
-public:
+  public:
     explicit Browser(Trace& trace);
     // The desktop player opens the page for real; headless runs only record it.
     void set_opener(std::function<void(const std::string&)> opener) { opener_ = std::move(opener); }
@@ -29,7 +30,7 @@ public:
     const std::vector<std::string>& allowed() const { return allowed_; }
     const std::vector<std::string>& opened() const { return opened_; }
 
-private:
+  private:
     Trace& trace_;
     std::function<void(const std::string&)> opener_;
     std::vector<std::string> opened_;

@@ -17,12 +17,12 @@ inline double to_seconds(Ticks t) { return static_cast<double>(t) / kTicksPerSec
 // The game time of the running frame. The engine advances it once, at the start of each frame;
 // the routines, the tweens and the trace read it, so they can never disagree about the time.
 class Clock {
-public:
+  public:
     Ticks now() const { return now_; }
     double seconds() const { return to_seconds(now_); }
     void advance(Ticks dt) { now_ += dt; }
 
-private:
+  private:
     Ticks now_ = 0;
 };
 

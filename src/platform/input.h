@@ -25,7 +25,7 @@ struct Camera {
 inline constexpr float kMinTouchSide = 0.8f;
 
 class Input {
-public:
+  public:
     enum class Type { Press, Move, Release };
     struct Event {
         Type type;
@@ -66,7 +66,7 @@ public:
     static SceneObject* hit_test(Engine& engine, Vec2 p);
     static bool collider_contains(const SceneObject& obj, Vec2 p);
 
-private:
+  private:
     std::vector<Event> queue_;
     bool down_ = false;
     bool multi_touch_ = false;

@@ -19,21 +19,21 @@ struct Particle {
 };
 
 struct EmissionSettings {
-    float rate = 30;       // particles a second while emitting
-    int burst = 0;         // emitted at once on play
+    float rate = 30;  // particles a second while emitting
+    int burst = 0;    // emitted at once on play
     float lifetime = 1.0f;
     float speed_min = 1, speed_max = 2;
     float size_min = 0.05f, size_max = 0.12f;
-    float direction = 90;  // degrees, 90 = up
-    float spread = 360;    // degrees around the direction
-    float gravity = 0;     // world units / s^2, downwards
-    float duration = 1.0f; // seconds of emission per play, unless looping
+    float direction = 90;   // degrees, 90 = up
+    float spread = 360;     // degrees around the direction
+    float gravity = 0;      // world units / s^2, downwards
+    float duration = 1.0f;  // seconds of emission per play, unless looping
     bool loop = false;
     float shape_radius = 0;
 };
 
 class ParticleSystem {
-public:
+  public:
     EmissionSettings settings;
     std::string material;  // resource path of the renderer's material
     Color color;           // the material's colour, filled in when the material is set
@@ -50,7 +50,7 @@ public:
         rng_ = seed | 1;
     }
 
-private:
+  private:
     float rand01();
     void emit(int n);
     void report(const char* action) const;

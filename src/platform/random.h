@@ -6,7 +6,7 @@
 namespace mk {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 1) : state_(seed) {}
     void seed(std::uint64_t s) { state_ = s; }
 
@@ -16,7 +16,7 @@ public:
     // An integer in the half-open range [lo, hi); returns lo when the range is empty.
     int range(int lo, int hi);
 
-private:
+  private:
     std::uint64_t state_;
 };
 

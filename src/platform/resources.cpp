@@ -79,7 +79,8 @@ Ticks Resources::sound_length(std::string_view clip) {
     auto file = sound_file(clip);
     if (!file) throw ContentError("missing sound clip '" + std::string(clip) + "'");
     auto secs = wav_seconds(*file);
-    if (!secs) throw ContentError(file->string() + ": sound clip '" + std::string(clip) + "' is not a PCM WAV file");
+    if (!secs)
+        throw ContentError(file->string() + ": sound clip '" + std::string(clip) + "' is not a PCM WAV file");
     Ticks t = to_ticks(*secs);
     lengths_.emplace(std::string(clip), t);
     return t;
@@ -99,7 +100,8 @@ std::optional<double> wav_seconds(const fs::path& file) {
         if (std::memcmp(id, "fmt ", 4) == 0) {
             std::uint8_t fmt[16];
             if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return std::nullopt;
-            byte_rate = fmt[8] | (fmt[9] << 8) | (fmt[10] << 16) | (static_cast<std::uint32_t>(fmt[11]) << 24);
+            byte_rate =
+                fmt[8] | (fmt[9] << 8) | (fmt[10] << 16) | (static_cast<std::uint32_t>(fmt[11]) << 24);
             in.seekg(size - 16 + (size & 1), std::ios::cur);
         } else if (std::memcmp(id, "data", 4) == 0) {
             if (byte_rate == 0) return std::nullopt;

@@ -15,7 +15,7 @@
 namespace mk {
 
 class Resources {
-public:
+  public:
     explicit Resources(std::vector<std::filesystem::path> roots = {}) : roots_(std::move(roots)) {}
     void add_root(std::filesystem::path root) { roots_.push_back(std::move(root)); }
     const std::vector<std::filesystem::path>& roots() const { return roots_; }
@@ -31,7 +31,7 @@ public:
     // Clip length from the WAV header; throws a ContentError naming the clip.
     Ticks sound_length(std::string_view clip);
 
-private:
+  private:
     std::optional<std::filesystem::path> find(const std::string& relative) const;
     std::vector<std::filesystem::path> roots_;
     mutable std::map<std::string, bool, std::less<>> sprite_cache_;

@@ -116,7 +116,7 @@ class [[nodiscard]] Routine {
 // O(1) or O(log n) a routine, so thousands of routines that wake in one frame, or a scene that
 // ends with thousands running, cost no more than linear time.
 class Scheduler {
-public:
+  public:
     explicit Scheduler(const Clock& clock) : clock_(clock) {}
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;

@@ -67,8 +67,8 @@ struct Bound {
     double lo, hi;
 };
 const Bound kBounds[] = {
-    {"order", -1e6, 1e6},   {"burst", 0, 10000},    {"rate", 0, 10000},  {"lifetime", 0, 600},
-    {"duration", 0, 1e6},   {"loops", -1, 1e6},     {"size", 0, 100},    {"volume", 0, 10},
+    {"order", -1e6, 1e6}, {"burst", 0, 10000}, {"rate", 0, 10000}, {"lifetime", 0, 600},
+    {"duration", 0, 1e6}, {"loops", -1, 1e6},  {"size", 0, 100},   {"volume", 0, 10},
 };
 
 // The surviving root an object hangs from, or null.
@@ -100,7 +100,8 @@ class Builder {
     float number(const json& j, const std::string& where, const char* what) const {
         if (!j.is_number()) fail(where, std::string(what) + " expects a number");
         double v = j.get<double>();
-        if (!(std::fabs(v) <= kMaxNumber)) fail(where, std::string(what) + " is out of range (" + j.dump() + ")");
+        if (!(std::fabs(v) <= kMaxNumber))
+            fail(where, std::string(what) + " is out of range (" + j.dump() + ")");
         return static_cast<float>(v);
     }
 
@@ -128,8 +129,8 @@ class Builder {
             for (const Bound& b : kBounds)
                 if (std::string_view(key) == b.key) lo = b.lo, hi = b.hi;
             if (!(d >= lo && d <= hi))
-                fail(where, std::string("'") + key + "' is " + v.dump() + ", out of its range " + Trace::num(lo) +
-                                " to " + Trace::num(hi));
+                fail(where, std::string("'") + key + "' is " + v.dump() + ", out of its range " +
+                                Trace::num(lo) + " to " + Trace::num(hi));
             if (std::is_integral_v<T> && d != std::floor(d))
                 fail(where, std::string("'") + key + "' expects a whole number, not " + v.dump());
             return static_cast<T>(d);
@@ -161,7 +162,8 @@ class Builder {
         std::string path = parent_path.empty() ? name : parent_path + "/" + name;
         int depth = 1;
         for (const SceneObject* p = parent; p; p = p->parent()) ++depth;
-        if (depth > kMaxDepth) fail(where, "objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
+        if (depth > kMaxDepth)
+            fail(where, "objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
         check_keys(j, where,
                    {"name", "active", "position", "rotation", "scale", "survive", "sprite", "image", "label",
                     "collider", "audio", "particles", "button", "behaviours", "children"});
@@ -322,7 +324,8 @@ class Builder {
     }
 
     FieldInput to_input(const json& j, const std::string& where, int depth = 0) const {
-        if (depth > kMaxDepth) fail(where, "a field's arrays nest deeper than " + std::to_string(kMaxDepth) + " levels");
+        if (depth > kMaxDepth)
+            fail(where, "a field's arrays nest deeper than " + std::to_string(kMaxDepth) + " levels");
         FieldInput in;
         if (j.is_boolean()) {
             in.kind = FieldInput::Kind::Bool;
@@ -411,7 +414,8 @@ class Builder {
             if (!parse_tween_property(get<std::string>(t, "property", "", where), def.property))
                 fail(where, "unknown property '" + get<std::string>(t, "property", "", where) + "'");
             if (!t.contains("to")) fail(where, "needs \"to\"");
-            def.to = t["to"].is_number() ? Vec3{number(t["to"], where, "to"), 0, 0} : vec(t["to"], where, "to", 0);
+            def.to =
+                t["to"].is_number() ? Vec3{number(t["to"], where, "to"), 0, 0} : vec(t["to"], where, "to", 0);
             def.duration = get<double>(t, "duration", 1.0, where);
             if (t.contains("ease") && !parse_ease(get<std::string>(t, "ease", "", where), def.ease))
                 fail(where, "unknown ease '" + get<std::string>(t, "ease", "", where) + "'");

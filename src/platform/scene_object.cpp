@@ -18,16 +18,16 @@ bool SceneObject::active() const {
     return true;
 }
 
-std::string SceneObject::path() const {
-    return parent_ ? parent_->path() + "/" + name_ : name_;
-}
+std::string SceneObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
 
 Affine SceneObject::world_matrix() const {
     Affine local = Affine::trs(local_pos_, Quat::from_euler(local_rot_), local_scale_);
     return parent_ ? parent_->world_matrix() * local : local;
 }
 
-Vec3 SceneObject::position() const { return parent_ ? parent_->world_matrix().apply(local_pos_) : local_pos_; }
+Vec3 SceneObject::position() const {
+    return parent_ ? parent_->world_matrix().apply(local_pos_) : local_pos_;
+}
 
 void SceneObject::set_position(Vec3 world) {
     local_pos_ = parent_ ? parent_->inverse_transform_point(world) : world;

@@ -16,7 +16,7 @@ class Behaviour;
 class Engine;
 
 class SceneObject {
-public:
+  public:
     SceneObject(Engine& engine, std::string name);
     ~SceneObject();
     SceneObject(const SceneObject&) = delete;
@@ -115,7 +115,7 @@ public:
     void flush_removals();
     std::string path() const;  // "Parent/Child" for messages
 
-private:
+  private:
     static bool is_removed(const Behaviour& b);
 
     Engine* engine_;

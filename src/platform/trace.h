@@ -12,7 +12,7 @@
 namespace mk {
 
 class Trace {
-public:
+  public:
     explicit Trace(const Clock& clock) : clock_(clock) {}
     using Field = std::pair<std::string, std::string>;  // value already JSON-encoded
 
@@ -27,7 +27,7 @@ public:
     static std::string num(double v);
     static std::string boolean(bool b) { return b ? "true" : "false"; }
 
-private:
+  private:
     const Clock& clock_;
     std::function<void(const std::string&)> sink_;
 };

@@ -157,9 +157,9 @@ TweenHandle Tweens::create(SceneObject& target, TweenProperty property, Vec3 to,
     t->property = property;
     t->from = from;
     t->to = to;
-    t->delta = is_rotation(property)
-                   ? Vec3{shortest_delta(from.x, to.x), shortest_delta(from.y, to.y), shortest_delta(from.z, to.z)}
-                   : to - from;
+    t->delta = is_rotation(property) ? Vec3{shortest_delta(from.x, to.x), shortest_delta(from.y, to.y),
+                                            shortest_delta(from.z, to.z)}
+                                     : to - from;
     t->start = clock_.now();
     t->duration = to_ticks(duration);
     list_.push_back(std::move(t));

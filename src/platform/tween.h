@@ -68,7 +68,7 @@ class TweenHandle {
 };
 
 class Tweens {
-public:
+  public:
     explicit Tweens(const Clock& clock) : clock_(clock) {}
 
     // A tween of duration 0 sets its end value at once.

@@ -80,15 +80,15 @@ void Selection_Script::cross_btn() {
 // Every link waits behind the parental gate.
 void Selection_Script::more_btn() {
     engine().gate().ask([this] {
-        engine().browser().open(
-            store_url(build::kStoreHost, std::string(build::kStorePath) + "developer", "id", build::kDeveloperName));
+        engine().browser().open(store_url(build::kStoreHost, std::string(build::kStorePath) + "developer",
+                                          "id", build::kDeveloperName));
     });
 }
 
 void Selection_Script::rate_btn() {
     engine().gate().ask([this] {
-        engine().browser().open(
-            store_url(build::kStoreHost, std::string(build::kStorePath) + "details", "id", build::kApplicationId));
+        engine().browser().open(store_url(build::kStoreHost, std::string(build::kStorePath) + "details", "id",
+                                          build::kApplicationId));
     });
 }
 

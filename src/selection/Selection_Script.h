@@ -6,7 +6,7 @@ namespace mk {
 // The hub: five cosmetic buttons on a three-page strip, locks from the unlock keys, the
 // settings popup with its toggles and links.
 class Selection_Script : public Behaviour {
-public:
+  public:
     void start() override;
 
     void next();
@@ -25,7 +25,7 @@ public:
     void sound_btn();
     void voice_over_btn();
 
-private:
+  private:
     Routine go_to_market(const char* cosmetic);
 };
 

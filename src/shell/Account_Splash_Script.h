@@ -5,7 +5,7 @@ namespace mk {
 
 // The first scene: the title jingle and the bouncing title, then the splash.
 class Account_Splash_Script : public Behaviour {
-public:
+  public:
     void start() override;
     Routine intro();
 };

@@ -8,7 +8,7 @@
 namespace mk {
 
 class GameManager {
-public:
+  public:
     static GameManager& Instance();
 
     std::optional<std::string> object_name;  // "blushon", "eyeshade", "lipstick", "mascara", "nailpolish"
@@ -16,7 +16,7 @@ public:
     std::int32_t sound = 0;                  // background music: 0 on, 1 off
     std::int32_t voiceover = 0;              // voice-over: 0 on, 1 off
 
-private:
+  private:
     GameManager() = default;
     static GameManager* instance;
 };

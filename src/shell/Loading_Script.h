@@ -6,7 +6,7 @@ namespace mk {
 // The scene router on "Loading": plays the loading bar, asks for an interstitial advert and
 // loads the scene that the game state's `scene_name` names.
 class Loading_Script : public Behaviour {
-public:
+  public:
     void start() override;
     Routine route();
 };

@@ -32,8 +32,8 @@ Routine TimedPrompt::wait1() {
 void RateUs_Script::rateus() {
     // The store page, and the promise not to ask again, only once a grown-up said yes.
     engine().gate().ask([this] {
-        engine().browser().open(
-            store_url(build::kStoreHost, std::string(build::kStorePath) + "details", "id", build::kApplicationId));
+        engine().browser().open(store_url(build::kStoreHost, std::string(build::kStorePath) + "details", "id",
+                                          build::kApplicationId));
         engine().store_key("rate", 1);
     });
 }

@@ -7,7 +7,7 @@ namespace mk {
 
 // The privacy-consent splash: passed once, remembered under "accept".
 class SplashManager : public Behaviour {
-public:
+  public:
     SplashManager();
 
     SceneObject* policyPanel = nullptr;

@@ -19,8 +19,9 @@ void register_shell(BehaviourRegistry& r) {
             .message("Policy", &SplashManager::Policy)
             .message("routine", &SplashManager::routine);
     });
-    r.add<MainMenu_Script>("MainMenu_Script",
-                           [](TypeBuilder<MainMenu_Script>& t) { t.message("play_btn", &MainMenu_Script::play_btn); });
+    r.add<MainMenu_Script>("MainMenu_Script", [](TypeBuilder<MainMenu_Script>& t) {
+        t.message("play_btn", &MainMenu_Script::play_btn);
+    });
     r.add<BgSoundScript>("BgSoundScript");
     r.add<Loading_Script>("Loading_Script");
     r.add<RateUs_Script>("RateUs_Script", [](TypeBuilder<RateUs_Script>& t) {
@@ -29,7 +30,9 @@ void register_shell(BehaviourRegistry& r) {
             .message("wait1", &RateUs_Script::wait1);
     });
     r.add<Removeads_Script>("Removeads_Script", [](TypeBuilder<Removeads_Script>& t) {
-        t.message("yes", &Removeads_Script::yes).message("no", &Removeads_Script::no).message("wait1", &Removeads_Script::wait1);
+        t.message("yes", &Removeads_Script::yes)
+            .message("no", &Removeads_Script::no)
+            .message("wait1", &Removeads_Script::wait1);
     });
 }
 

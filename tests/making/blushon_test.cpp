@@ -12,7 +12,7 @@ namespace {
 using test::TestGame;
 
 class Blushon : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         test::reset_game_state();
         game->load_scene_now("Blushon_Making");
@@ -45,7 +45,8 @@ TEST_F(Blushon, TheSameColourTwiceKeepsOneDragComponent) {
         game.run(0.5);
     }
     int drags = 0;
-    for (const auto& b : game->get("Pink_Bottle").behaviours()) drags += dynamic_cast<DragBehaviour*>(b.get()) != nullptr;
+    for (const auto& b : game->get("Pink_Bottle").behaviours())
+        drags += dynamic_cast<DragBehaviour*>(b.get()) != nullptr;
     EXPECT_EQ(drags, 1);
     EXPECT_EQ(script->color_select, "Pink");
 }

@@ -1,8 +1,9 @@
 // The making scenes' shared steps.
+#include "making/conventions.h"
+
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture.h"
-#include "making/conventions.h"
 
 namespace mk {
 namespace {

@@ -11,7 +11,7 @@ namespace {
 using test::TestGame;
 
 class Drag : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game->load_scene_now("drag_test");
         game.frame();
@@ -23,7 +23,8 @@ protected:
         game->input().press({p.x, p.y});
         game.frame();
         for (int i = 1; i <= 4; ++i) {
-            game->input().move({p.x + d.x * static_cast<float>(i) / 4, p.y + d.y * static_cast<float>(i) / 4});
+            game->input().move(
+                {p.x + d.x * static_cast<float>(i) / 4, p.y + d.y * static_cast<float>(i) / 4});
             game.frame();
         }
         game->input().release(game->input().position());
@@ -61,7 +62,7 @@ TEST_F(Drag, ADroppedObjectGetsAColliderTheSizeOfItsSpriteWithItsNextDrag) {
     game.frame();
     ASSERT_FALSE(wax.collider);
     attach_drag<Blushon_Making_Drag>(wax);
-    EXPECT_FLOAT_EQ(wax.collider->size.x, 1.6f);  // the sprite's 1.6 x 0.6
+    EXPECT_FLOAT_EQ(wax.collider->size.x, 1.6f);           // the sprite's 1.6 x 0.6
     EXPECT_FLOAT_EQ(wax.collider->size.y, kMinTouchSide);  // grown for a finger; the art stays
 }
 
@@ -129,7 +130,8 @@ TEST_F(Drag, AHitRemovesTheComponentAndColliderAndCallsTheHandlerOnce) {
     drag_by(wax, {-0.4f, -0.2f});
     EXPECT_FALSE(wax.has<DragBehaviour>());
     EXPECT_FALSE(wax.collider);
-    EXPECT_EQ(game.count_traced("\"routine\",\"behaviour\":\"Blushon_Making_Script\",\"name\":\"wax_wait\""), 1);
+    EXPECT_EQ(game.count_traced("\"routine\",\"behaviour\":\"Blushon_Making_Script\",\"name\":\"wax_wait\""),
+              1);
     // No longer reacts to the pointer.
     Vec3 p = wax.position();
     game.run(0.4);  // the handler's tilt to the pour point ends

@@ -111,7 +111,8 @@ TEST(Scenario, DumpWritesIntoTheScenarioFolder) {
     settings.screenshot_dir = (std::filesystem::path(testing::TempDir()) / "scenario_dump").string();
     std::filesystem::remove_all(settings.screenshot_dir);
     run_scenario(parse_scenario("t.scenario", "dump state.json\n"), driver, settings);
-    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(settings.screenshot_dir) / "state.json"));
+    EXPECT_TRUE(
+        std::filesystem::is_regular_file(std::filesystem::path(settings.screenshot_dir) / "state.json"));
     std::filesystem::remove_all(settings.screenshot_dir);
 }
 

@@ -138,7 +138,8 @@ TEST(SceneLoad, AFailedLoadIsASceneLoadErrorAndTheCurrentSceneStays) {
             ADD_FAILURE() << "the frame went on as if the scene had loaded";
         } catch (const SceneLoadError& e) {
             EXPECT_EQ(e.scene, scene);
-            EXPECT_NE(std::string(e.what()).find(std::string("'") + scene + "'"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(std::string("'") + scene + "'"), std::string::npos)
+                << e.what();
         }
         EXPECT_EQ(g->scene_name(), "load_a");
         EXPECT_EQ(g->find("Local"), local);
@@ -206,32 +207,54 @@ TEST(SceneLoad, HostileContentIsRefusedWithAClearError) {
         std::vector<std::string> says;
     };
     const Case cases[] = {
-        {"huge_sprite", R"({"name": "Wall", "sprite": {"sprite": "h/huge"}})", "",
-         {"object 'Wall'", "sprite 'h/huge' is 200 by 3 world units", "larger than the world many times over"}},
-        {"deep", nested(10000, R"({"name": "a", "children": [)", "]}", R"({"name": "z"})"), "",
+        {"huge_sprite",
+         R"({"name": "Wall", "sprite": {"sprite": "h/huge"}})",
+         "",
+         {"object 'Wall'", "sprite 'h/huge' is 200 by 3 world units",
+          "larger than the world many times over"}},
+        {"deep",
+         nested(10000, R"({"name": "a", "children": [)", "]}", R"({"name": "z"})"),
+         "",
          {"objects nest deeper than 64 levels"}},
         {"deep_field",
-         R"({"name": "H", "behaviours": [{"type": "Holder", "fields": {"others": )" + nested(10000, "[", "]", "") +
-             "}}]}",
-         "", {"object 'H'", "nest deeper than 64 levels"}},
-        {"order", R"({"name": "Jar", "sprite": {"sprite": "test/square", "order": 1e30}})", "",
+         R"({"name": "H", "behaviours": [{"type": "Holder", "fields": {"others": )" +
+             nested(10000, "[", "]", "") + "}}]}",
+         "",
+         {"object 'H'", "nest deeper than 64 levels"}},
+        {"order",
+         R"({"name": "Jar", "sprite": {"sprite": "test/square", "order": 1e30}})",
+         "",
          {"object 'Jar'", "'order' is 1e+30, out of its range"}},
-        {"label", R"({"name": "Sign", "label": {"text": ")" + std::string(5000, 'a') + R"("}})", "",
+        {"label",
+         R"({"name": "Sign", "label": {"text": ")" + std::string(5000, 'a') + R"("}})",
+         "",
          {"object 'Sign'", "a label of 5000 bytes (at most 200)"}},
-        {"order_fraction", R"({"name": "Jar", "sprite": {"sprite": "test/square", "order": 2.5}})", "",
+        {"order_fraction",
+         R"({"name": "Jar", "sprite": {"sprite": "test/square", "order": 2.5}})",
+         "",
          {"'order' expects a whole number"}},
-        {"burst", R"({"name": "Fizz", "particles": {"material": "test/sparkle", "burst": 1e9}})", "",
+        {"burst",
+         R"({"name": "Fizz", "particles": {"material": "test/sparkle", "burst": 1e9}})",
+         "",
          {"object 'Fizz'", "'burst' is 1000000000"}},
-        {"position", R"({"name": "Far", "position": [1e39, 0]})", "", {"object 'Far'", "position is out of range"}},
-        {"field", R"({"name": "H", "behaviours": [{"type": "Holder", "fields": {"speed": 1e300}}]})", "",
+        {"position",
+         R"({"name": "Far", "position": [1e39, 0]})",
+         "",
+         {"object 'Far'", "position is out of range"}},
+        {"field",
+         R"({"name": "H", "behaviours": [{"type": "Holder", "fields": {"speed": 1e300}}]})",
+         "",
          {"object 'H'", "field 'speed' expects a number from -1e9 to 1e9"}},
-        {"loops", R"({"name": "Spin"})",
+        {"loops",
+         R"({"name": "Spin"})",
          R"({"id": "spin", "target": "Spin", "property": "local_x", "to": 1, "duration": 1, "loops": 1e12})",
          {"tween 'spin'", "'loops' is 1000000000000", "out of its range"}},
-        {"to", R"({"name": "Spin"})",
+        {"to",
+         R"({"name": "Spin"})",
          R"({"id": "far", "target": "Spin", "property": "local_x", "to": 1e300, "duration": 1})",
          {"tween 'far'", "to is out of range"}},
-        {"duration", R"({"name": "Spin"})",
+        {"duration",
+         R"({"name": "Spin"})",
          R"({"id": "slow", "target": "Spin", "property": "local_x", "to": 1, "duration": 1e300})",
          {"tween 'slow'", "'duration' is 1e+300, out of its range 0 to 1e+06"}},
     };
@@ -242,12 +265,14 @@ TEST(SceneLoad, HostileContentIsRefusedWithAClearError) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
         std::ofstream(root / "scenes" / (std::string(c.scene) + ".json"))
-            << R"({"objects": [)" << c.objects << "], " << R"("tweens": [)" << c.tweens << "]}";
+            << R"({"objects": [)" << c.objects << "], "
+            << R"("tweens": [)" << c.tweens << "]}";
         try {
             engine.load_scene_now(c.scene);
             ADD_FAILURE() << "expected a content error";
         } catch (const ContentError& e) {
-            for (const auto& s : c.says) EXPECT_NE(std::string(e.what()).find(s), std::string::npos) << e.what();
+            for (const auto& s : c.says)
+                EXPECT_NE(std::string(e.what()).find(s), std::string::npos) << e.what();
         }
     }
     fs::remove_all(root);

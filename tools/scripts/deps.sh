@@ -9,7 +9,7 @@ status=/var/lib/dpkg/status
 if [ -f "$stamp" ] && [ "$stamp" -nt "$status" ] && [ "$stamp" -nt "${BASH_SOURCE[0]}" ]; then exit 0; fi
 packages=(cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-comic-neue)
+  nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-comic-neue clang-format)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

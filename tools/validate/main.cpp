@@ -8,7 +8,8 @@ int main(int argc, char** argv) {
     std::vector<std::filesystem::path> extra;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--content" && i + 1 < argc) extra.emplace_back(argv[++i]);
+        if (a == "--content" && i + 1 < argc)
+            extra.emplace_back(argv[++i]);
         else {
             std::cerr << "usage: validate_content [--content DIR]...\n";
             return 64;

@@ -24,11 +24,15 @@ std::string dump_scene(Engine& engine) {
         j["scale"] = vec(o->local_scale());
         j["order"] = o->sorting_order();
         if (o->sprite)
-            j["sprite"] = {{"sprite", o->sprite->sprite}, {"enabled", o->sprite->enabled},
-                           {"order", o->sprite->order}, {"color", color(o->sprite->color)},
+            j["sprite"] = {{"sprite", o->sprite->sprite},
+                           {"enabled", o->sprite->enabled},
+                           {"order", o->sprite->order},
+                           {"color", color(o->sprite->color)},
                            {"flip_x", o->sprite->flip_x}};
         if (o->image)
-            j["image"] = {{"sprite", o->image->sprite}, {"enabled", o->image->enabled}, {"color", color(o->image->color)}};
+            j["image"] = {{"sprite", o->image->sprite},
+                          {"enabled", o->image->enabled},
+                          {"color", color(o->image->color)}};
         if (o->collider)
             j["collider"] = {{"center", {o->collider->center.x, o->collider->center.y}},
                              {"size", {o->collider->size.x, o->collider->size.y}},

@@ -8,7 +8,7 @@
 namespace mk {
 
 class FrameDriver {
-public:
+  public:
     virtual ~FrameDriver() = default;
     virtual Engine& engine() = 0;
     virtual void frame() = 0;
@@ -18,7 +18,7 @@ public:
 };
 
 class HeadlessDriver : public FrameDriver {
-public:
+  public:
     HeadlessDriver(Engine& engine, int fps) : engine_(engine), step_(kTicksPerSecond / fps) {}
     Engine& engine() override { return engine_; }
     void frame() override { engine_.step(step_); }
@@ -28,7 +28,7 @@ public:
     }
     Ticks step() const { return step_; }
 
-private:
+  private:
     Engine& engine_;
     Ticks step_;
 };

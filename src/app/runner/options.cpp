@@ -42,25 +42,37 @@ Options parse_options(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
             return args[++i];
         };
-        if (a == "--headless") o.headless = true;
-        else if (a == "--data-dir") o.data_dir = value();
-        else if (a == "--seed") o.seed = parse_number<std::uint64_t>(a, value());
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--data-dir")
+            o.data_dir = value();
+        else if (a == "--seed")
+            o.seed = parse_number<std::uint64_t>(a, value());
         else if (a == "--fps") {
             o.fps = parse_number<int>(a, value());
             if (o.fps < 1 || o.fps > 1000) throw UsageError("--fps must be from 1 to 1000");
-        } else if (a == "--scenario") o.scenario = value();
-        else if (a == "--trace") o.trace = value();
+        } else if (a == "--scenario")
+            o.scenario = value();
+        else if (a == "--trace")
+            o.trace = value();
         else if (a == "--max-time") {
             o.max_time = parse_number<double>(a, value());
             if (!std::isfinite(*o.max_time) || *o.max_time < 0)
                 throw UsageError("--max-time must be a finite number of seconds, not negative");
-        } else if (a == "--autoplay") o.autoplay = true;
-        else if (a == "--screenshot-dir") o.screenshot_dir = value();
-        else if (a == "--content") o.content.push_back(value());
-        else if (a == "--scene") o.first_scene = value();
-        else if (a == "--offscreen") o.offscreen = true;
-        else if (a == "--help" || a == "-h") o.help = true;
-        else throw UsageError("unknown option '" + a + "'");
+        } else if (a == "--autoplay")
+            o.autoplay = true;
+        else if (a == "--screenshot-dir")
+            o.screenshot_dir = value();
+        else if (a == "--content")
+            o.content.push_back(value());
+        else if (a == "--scene")
+            o.first_scene = value();
+        else if (a == "--offscreen")
+            o.offscreen = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
+        else
+            throw UsageError("unknown option '" + a + "'");
     }
     if (o.scenario && o.autoplay) throw UsageError("--scenario and --autoplay cannot go together");
     // Named folders that cannot be what they are meant to be are mistakes of the command line.

@@ -26,10 +26,10 @@ struct Shape {
     int optional;
 };
 const std::map<std::string, Shape, std::less<>> kShapes = {
-    {"wait", {1, 0}},    {"until", {2, 1}},   {"tap", {1, 0}},      {"tap-at", {2, 0}},  {"tap-message", {1, 1}},
-    {"drag", {3, 1}},    {"stir", {2, 0}},    {"press", {2, 0}},    {"move", {2, 0}},    {"release", {0, 0}},
-    {"press2", {2, 0}},  {"release2", {0, 0}}, {"expect", {2, 3}}, {"dump", {1, 0}},    {"shot", {1, 0}},
-    {"gate", {1, 0}},
+    {"wait", {1, 0}},        {"until", {2, 1}},   {"tap", {1, 0}},    {"tap-at", {2, 0}},
+    {"tap-message", {1, 1}}, {"drag", {3, 1}},    {"stir", {2, 0}},   {"press", {2, 0}},
+    {"move", {2, 0}},        {"release", {0, 0}}, {"press2", {2, 0}}, {"release2", {0, 0}},
+    {"expect", {2, 3}},      {"dump", {1, 0}},    {"shot", {1, 0}},   {"gate", {1, 0}},
 };
 
 // What each word after a command's name must be, checked before anything runs.
@@ -60,13 +60,20 @@ const std::map<std::string, std::vector<Arg>, std::less<>> kArgs = {
 };
 // `expect OBJ PROP VALUE...`: the values each property takes.
 const std::map<std::string, std::vector<Arg>, std::less<>> kExpectProps = {
-    {"position", {Arg::Value, Arg::Value}}, {"local", {Arg::Value, Arg::Value}},
-    {"scale", {Arg::Value, Arg::Value}},    {"rotation", {Arg::Value, Arg::Value, Arg::Value}},
-    {"alpha", {Arg::Value}},                {"sprite", {Arg::Word}},
-    {"shown", {Arg::Flag}},                 {"active", {Arg::Flag}},
-    {"draggable", {Arg::Flag}},             {"tappable", {Arg::Flag}},
-    {"message", {Arg::Word}},               {"order", {Arg::Value}},
-    {"playing", {Arg::Flag}},               {"count", {Arg::Value}},
+    {"position", {Arg::Value, Arg::Value}},
+    {"local", {Arg::Value, Arg::Value}},
+    {"scale", {Arg::Value, Arg::Value}},
+    {"rotation", {Arg::Value, Arg::Value, Arg::Value}},
+    {"alpha", {Arg::Value}},
+    {"sprite", {Arg::Word}},
+    {"shown", {Arg::Flag}},
+    {"active", {Arg::Flag}},
+    {"draggable", {Arg::Flag}},
+    {"tappable", {Arg::Flag}},
+    {"message", {Arg::Word}},
+    {"order", {Arg::Value}},
+    {"playing", {Arg::Flag}},
+    {"count", {Arg::Value}},
 };
 
 // Far beyond any scenario, and far inside what the tick counter holds.
@@ -97,21 +104,28 @@ std::string check_arg(Arg arg, const std::string& w, const std::string& what) {
         return range(lo, kMaxCount, kind);
     };
     switch (arg) {
-        case Arg::Seconds: return range(0, kMaxSeconds, "seconds (0 to 1e9)");
-        case Arg::Point: return range(-kMaxPoint, kMaxPoint, "a world coordinate (-1e6 to 1e6)");
-        case Arg::Index: return whole(1, "a count from 1 (up to 1e6)");
-        case Arg::Count: return whole(0, "a count (0 to 1e6)");
-        case Arg::Value: return range(-1e9, 1e9, "a value (-1e9 to 1e9)");
+        case Arg::Seconds:
+            return range(0, kMaxSeconds, "seconds (0 to 1e9)");
+        case Arg::Point:
+            return range(-kMaxPoint, kMaxPoint, "a world coordinate (-1e6 to 1e6)");
+        case Arg::Index:
+            return whole(1, "a count from 1 (up to 1e6)");
+        case Arg::Count:
+            return whole(0, "a count (0 to 1e6)");
+        case Arg::Value:
+            return range(-1e9, 1e9, "a value (-1e9 to 1e9)");
         case Arg::Int32:
             if (v != std::floor(v)) return "'" + w + "' is not a whole number";
             return range(-2147483648.0, 2147483647.0, "a settings value (32 bits)");
-        default: return "";
+        default:
+            return "";
     }
 }
 
 // Checks every word of a command whose shape is right; returns why not, or "".
 std::string check_words(const std::vector<std::string>& w) {
-    auto check_all = [&](const std::vector<Arg>& args, std::size_t from, const std::string& what) -> std::string {
+    auto check_all = [&](const std::vector<Arg>& args, std::size_t from,
+                         const std::string& what) -> std::string {
         for (std::size_t i = from; i < w.size(); ++i)
             if (std::string why = check_arg(args[i - from], w[i], what); !why.empty()) return why;
         return "";
@@ -141,7 +155,7 @@ std::filesystem::path inside(const std::string& folder, const std::string& name)
 }
 
 class Runner {
-public:
+  public:
     Runner(const Scenario& s, FrameDriver& d, const ScenarioSettings& settings)
         : scenario_(s), driver_(d), e_(d.engine()), settings_(settings) {}
 
@@ -158,7 +172,7 @@ public:
         }
     }
 
-private:
+  private:
     [[noreturn]] void fail(const std::string& message) const {
         throw ScenarioError(scenario_.file + ":" + std::to_string(cmd_->line) + ": " + message);
     }
@@ -195,8 +209,9 @@ private:
 
     SceneObject& object(const std::string& name, bool any = false) const {
         SceneObject* o = any ? e_.find_any(name) : e_.find(name);
-        if (!o) fail("no " + std::string(any ? "" : "active ") + "object named '" + name + "' in scene '" +
-                     e_.scene_name() + "'");
+        if (!o)
+            fail("no " + std::string(any ? "" : "active ") + "object named '" + name + "' in scene '" +
+                 e_.scene_name() + "'");
         return *o;
     }
 
@@ -301,7 +316,9 @@ private:
         std::string what = w[1] + " " + prop;
         if (prop == "position" || prop == "local" || prop == "scale") {
             need(2);
-            Vec3 p = prop == "position" ? o.position() : prop == "local" ? o.local_position() : o.local_scale();
+            Vec3 p = prop == "position" ? o.position()
+                     : prop == "local"  ? o.local_position()
+                                        : o.local_scale();
             expect_near(what + " x", p.x, number(v[0]));
             expect_near(what + " y", p.y, number(v[1]));
         } else if (prop == "rotation") {
@@ -311,8 +328,8 @@ private:
             for (int i = 0; i < 3; ++i) {
                 float d = shortest_delta(static_cast<float>(number(v[i])), got[i]);
                 if (std::fabs(d) > 0.001f)
-                    fail("expected " + what + " " + v[0] + " " + v[1] + " " + v[2] + ", got " + Trace::num(r.x) + " " +
-                         Trace::num(r.y) + " " + Trace::num(r.z));
+                    fail("expected " + what + " " + v[0] + " " + v[1] + " " + v[2] + ", got " +
+                         Trace::num(r.x) + " " + Trace::num(r.y) + " " + Trace::num(r.z));
             }
         } else if (prop == "alpha") {
             need(1);
@@ -361,7 +378,8 @@ private:
         } else if (w[1] == "key") {
             if (w.size() != 4) fail("expect key KEY VALUE");
             int got = e_.store().get(w[2]);
-            if (got != number(w[3])) fail("expected key " + w[2] + " " + w[3] + ", got " + std::to_string(got));
+            if (got != number(w[3]))
+                fail("expected key " + w[2] + " " + w[3] + ", got " + std::to_string(got));
         } else if (w[1] == "state") {
             if (w.size() != 4) fail("expect state FIELD VALUE");
             auto got = game_state_field(w[2]);
@@ -385,12 +403,26 @@ private:
             if (kind == "scene") {
                 until([&] { return e_.scene_name() == name; }, timeout, "scene '" + name + "'");
             } else if (kind == "draggable") {
-                until([&] { auto* o = e_.find(name); return o && draggable(*o); }, timeout, "'" + name + "' to be draggable");
+                until(
+                    [&] {
+                        auto* o = e_.find(name);
+                        return o && draggable(*o);
+                    },
+                    timeout, "'" + name + "' to be draggable");
             } else if (kind == "tappable") {
-                until([&] { auto* o = e_.find(name); return o && tappable(*o); }, timeout, "'" + name + "' to be tappable");
+                until(
+                    [&] {
+                        auto* o = e_.find(name);
+                        return o && tappable(*o);
+                    },
+                    timeout, "'" + name + "' to be tappable");
             } else if (kind == "stopped") {
-                until([&] { auto* o = e_.find_any(name); return o && !e_.tweens().running_on(*o); }, timeout,
-                      "'" + name + "' to stop moving");
+                until(
+                    [&] {
+                        auto* o = e_.find_any(name);
+                        return o && !e_.tweens().running_on(*o);
+                    },
+                    timeout, "'" + name + "' to stop moving");
             } else {
                 fail("until expects scene, draggable, tappable or stopped");
             }
@@ -422,7 +454,8 @@ private:
             stir(object(w[1]), static_cast<int>(number(w[2])));
         } else if (c == "press" || c == "press2") {
             if (c == "press") wait_for_advert();
-            e_.input().press({static_cast<float>(number(w[1])), static_cast<float>(number(w[2]))}, c == "press2");
+            e_.input().press({static_cast<float>(number(w[1])), static_cast<float>(number(w[2]))},
+                             c == "press2");
             frame();
         } else if (c == "move") {
             e_.input().move({static_cast<float>(number(w[1])), static_cast<float>(number(w[2]))});
@@ -470,10 +503,12 @@ Scenario parse_scenario(const std::string& file, const std::string& text) {
         for (std::string w; words >> w;) c.words.push_back(w);
         if (c.words.empty()) continue;
         auto it = kShapes.find(c.words[0]);
-        if (it == kShapes.end()) throw ScenarioError(file + ":" + std::to_string(n) + ": unknown command '" + c.words[0] + "'");
+        if (it == kShapes.end())
+            throw ScenarioError(file + ":" + std::to_string(n) + ": unknown command '" + c.words[0] + "'");
         int args = static_cast<int>(c.words.size()) - 1;
         if (args < it->second.args || args > it->second.args + it->second.optional)
-            throw ScenarioError(file + ":" + std::to_string(n) + ": wrong number of words for '" + c.words[0] + "'");
+            throw ScenarioError(file + ":" + std::to_string(n) + ": wrong number of words for '" +
+                                c.words[0] + "'");
         if (std::string why = check_words(c.words); !why.empty())
             throw ScenarioError(file + ":" + std::to_string(n) + ": " + why);
         s.commands.push_back(std::move(c));

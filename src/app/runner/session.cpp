@@ -24,8 +24,8 @@ Session::Session(const Options& options, const std::filesystem::path& data_dir,
     : options_(options) {
     // Warnings raised while the store opens are traced once the trace is up.
     std::vector<std::string> early_warnings;
-    store_ = std::make_unique<SettingsStore>(data_dir,
-                                             [&](const std::string& w) { early_warnings.push_back(w); });
+    store_ =
+        std::make_unique<SettingsStore>(data_dir, [&](const std::string& w) { early_warnings.push_back(w); });
     register_game_behaviours(registry_);
     engine_ = std::make_unique<Engine>(EngineOptions{std::move(roots), options.seed}, registry_, *store_);
     // The house adverts show only what the child can make now; the engine knows no cosmetics.
@@ -39,7 +39,8 @@ Session::Session(const Options& options, const std::filesystem::path& data_dir,
             });
         } else {
             trace_file_ = std::fopen(options.trace->c_str(), "w");
-            if (!trace_file_) throw std::runtime_error("cannot write the trace file '" + *options.trace + "'");
+            if (!trace_file_)
+                throw std::runtime_error("cannot write the trace file '" + *options.trace + "'");
             engine_->trace().set_sink([f = trace_file_](const std::string& line) {
                 std::fputs(line.c_str(), f);
                 std::fputc('\n', f);

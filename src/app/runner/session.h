@@ -11,7 +11,7 @@
 namespace mk {
 
 class Session {
-public:
+  public:
     // `data_dir` is where the settings store lives; `content_roots` are searched in order.
     Session(const Options& options, const std::filesystem::path& data_dir,
             std::vector<std::filesystem::path> content_roots);
@@ -22,7 +22,7 @@ public:
     const Options& options() const { return options_; }
     void start() { engine_->load_scene_now(options_.first_scene); }
 
-private:
+  private:
     Options options_;
     std::unique_ptr<SettingsStore> store_;
     BehaviourRegistry registry_;

@@ -10,7 +10,7 @@ namespace soundgen {
 namespace {
 
 class Comb {
-   public:
+  public:
     Comb(std::size_t delay, double feedback, double damp)
         : buf_(delay, 0.0), feedback_(feedback), damp_(damp) {}
     double process(double x) {
@@ -21,7 +21,7 @@ class Comb {
         return y;
     }
 
-   private:
+  private:
     Signal buf_;
     double feedback_, damp_;
     double store_ = 0.0;
@@ -29,7 +29,7 @@ class Comb {
 };
 
 class Allpass {
-   public:
+  public:
     explicit Allpass(std::size_t delay) : buf_(delay, 0.0) {}
     double process(double x) {
         const double b = buf_[pos_];
@@ -38,7 +38,7 @@ class Allpass {
         return b - x;
     }
 
-   private:
+  private:
     Signal buf_;
     std::size_t pos_ = 0;
 };

@@ -6,13 +6,13 @@ namespace soundgen {
 
 // One-pole smoothing filter (6 dB/octave): gentle darkening or removing rumble.
 class OnePole {
-   public:
+  public:
     explicit OnePole(double cutoff_hz = 1000.0) { set_cutoff(cutoff_hz); }
     void set_cutoff(double hz);
     double lowpass(double x);
     double highpass(double x) { return x - lowpass(x); }
 
-   private:
+  private:
     double a_ = 0.0;
     double z_ = 0.0;
 };
@@ -20,7 +20,7 @@ class OnePole {
 // State-variable filter (trapezoidal form). It stays stable while its cutoff moves on every
 // sample, which sweeps, swirls and whooshes rely on.
 class Svf {
-   public:
+  public:
     struct Out {
         double low;
         double band;  // peak gain 1 at the cutoff
@@ -30,7 +30,7 @@ class Svf {
     void set(double cutoff_hz, double q);
     Out process(double x);
 
-   private:
+  private:
     double g_ = 0.0, k_ = 0.0, a1_ = 0.0, a2_ = 0.0, a3_ = 0.0;
     double ic1_ = 0.0, ic2_ = 0.0;
 };

@@ -9,7 +9,7 @@ namespace soundgen {
 // Deterministic noise (xorshift64*). Every recipe seeds its own generator, so the
 // generated files are identical on every build and machine.
 class Noise {
-   public:
+  public:
     explicit Noise(std::uint64_t seed);
     double white();                        // uniform in [-1, 1)
     double uniform(double lo, double hi);  // uniform in [lo, hi)
@@ -17,7 +17,7 @@ class Noise {
     // for bubbles, grains and drips.
     double gap(double mean);
 
-   private:
+  private:
     std::uint64_t next();
     std::uint64_t state_;
 };

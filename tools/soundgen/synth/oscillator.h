@@ -14,11 +14,11 @@ enum class Wave {
 // Phase-accumulating oscillator. The frequency may change on every sample (glides,
 // vibrato) without clicks because only the phase increment changes.
 class Oscillator {
-   public:
+  public:
     explicit Oscillator(Wave wave, double phase = 0.0) : wave_(wave), phase_(phase) {}
     double next(double hz);
 
-   private:
+  private:
     Wave wave_;
     double phase_;  // in cycles, [0, 1)
 };

@@ -115,8 +115,8 @@ struct Needs {
 class BehaviourType {
   public:
     std::string name;
-    std::function<void(const Behaviour&, Needs&)>
-        needs;  // of one instance, with its fields set; may be empty
+    // What one instance, its fields set, will look up; may be empty.
+    std::function<void(const Behaviour&, Needs&)> needs;
     std::function<std::unique_ptr<Behaviour>()> make;
     std::map<std::string, FieldSetter, std::less<>> fields;
     std::map<std::string, BehaviourMessage, std::less<>> messages;

@@ -121,6 +121,14 @@ Routine pour_stream(Behaviour& self, SceneObject& container, StreamPour pour) {
     co_await wait(0.3);
 }
 
+void bring_forward(Behaviour& self, std::span<const char* const> bottles, SceneObject& chosen, Vec2 front,
+                   Vec2 away, bool entry_sound) {
+    for (const char* other : bottles)
+        if (other != chosen.name()) move(self.find(other), away, 0.3).ease(Ease::Linear);
+    if (entry_sound) play(self, "Entry_Sound");
+    move(chosen, front, 0.3).ease(Ease::Linear);
+}
+
 Routine tapped(Behaviour& self, const char* button, int hint) {
     co_await wait(0.2);
     self.find(button).tap_button().enabled = false;

@@ -2,6 +2,7 @@
 // The conventions every making script shares: hint pointers, pop, arrival, ingredient pour,
 // the success flourish, the finish and the routing routines.
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,18 @@ T& attach_drag(SceneObject& obj) {
     if (!obj.collider || obj.collider_removal_pending()) obj.add_box_collider(kMinTouchSide);
     if (T* existing = obj.get<T>()) return *existing;
     return static_cast<T&>(obj.add(std::make_unique<T>()));
+}
+
+// What a colour button does: every other bottle (or jar) of `bottles` slides to `away`, the chosen
+// one to `front`, both Linear in 0.3 s, and can be picked up; "Entry_Sound" plays unless told not.
+void bring_forward(Behaviour& self, std::span<const char* const> bottles, SceneObject& chosen, Vec2 front,
+                   Vec2 away, bool entry_sound = true);
+template <class Drag>
+void choose_bottle(Behaviour& self, std::span<const char* const> bottles, const char* chosen, Vec2 front,
+                   Vec2 away, bool entry_sound = true) {
+    SceneObject& obj = self.find(chosen);
+    bring_forward(self, bottles, obj, front, away, entry_sound);
+    attach_drag<Drag>(obj);  // a bottle chosen twice keeps its one drag component
 }
 
 // The usual way a new ingredient comes on: its arrival, a pop, and then it can be picked up.

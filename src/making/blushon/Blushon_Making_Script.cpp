@@ -186,12 +186,7 @@ Routine Blushon_Making_Script::coconut_oil_wait() {
 Routine Blushon_Making_Script::choose_color(const char* bottle, const char* word) {
     co_await wait(0.1);
     if (color_poured_) co_return;
-    for (const char* other : kBottles)
-        if (std::string_view(other) != bottle) move(find(other), {4.87f, -0.49f}, 0.3).ease(Ease::Linear);
-    play(*this, "Entry_Sound");
-    SceneObject& chosen = find(bottle);
-    move(chosen, {2.22f, -0.49f}, 0.3).ease(Ease::Linear);
-    if (!chosen.has<Blushon_Making_Drag>()) attach_drag<Blushon_Making_Drag>(chosen);
+    choose_bottle<Blushon_Making_Drag>(*this, kBottles, bottle, {2.22f, -0.49f}, {4.87f, -0.49f});
     color_select = word;
 }
 

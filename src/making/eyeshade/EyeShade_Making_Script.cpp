@@ -60,12 +60,9 @@ Routine EyeShade_Making_Script::choose_color(const char* bottle, const char* wor
     co_await wait(0.2);
     // A tap just before a bottle went into the bowl must not pull that bottle back out.
     if (color_poured_) co_return;
-    for (const char* other : kBottles)
-        if (std::string_view(other) != bottle) move(find(other), {4.91f, -0.48f}, 0.3).ease(Ease::Linear);
-    if (std::string_view(word) != "Orange") play(*this, "Entry_Sound");
-    SceneObject& chosen = find(bottle);
-    move(chosen, {2.07f, -0.48f}, 0.3).ease(Ease::Linear);
-    attach_drag<EyeShade_Making_Drag>(chosen);  // none if it already has one
+    // Orange comes on without a sound.
+    choose_bottle<EyeShade_Making_Drag>(*this, kBottles, bottle, {2.07f, -0.48f}, {4.91f, -0.48f},
+                                        std::string_view(word) != "Orange");
     color_select = word;
 }
 

@@ -100,12 +100,7 @@ Routine Lipstick_Making_Script::choose_color(const char* bottle, const char* wor
     co_await wait(0.2);
     // A tap just before a bottle went into the bowl must not pull that bottle away mid-pour.
     if (color_poured_) co_return;
-    for (const char* other : kBottles)
-        if (std::string_view(other) != bottle) move(find(other), {4.49f, 0.47f}, 0.3).ease(Ease::Linear);
-    play(*this, "Entry_Sound");
-    SceneObject& chosen = find(bottle);
-    move(chosen, {2.07f, 0.47f}, 0.3).ease(Ease::Linear);
-    attach_drag<Lipstick_Making_Drag>(chosen);  // keeps the one it may have from an earlier tap
+    choose_bottle<Lipstick_Making_Drag>(*this, kBottles, bottle, {2.07f, 0.47f}, {4.49f, 0.47f});
     color_select = word;
 }
 

@@ -39,12 +39,7 @@ Routine NailPolish_Making_Script::choose_color(const char* jar, const char* word
     co_await wait(0.3);
     // A tap while the table is leaving comes too late: the poured jar decides.
     if (color_poured_) co_return;
-    for (const char* other : kJars)
-        if (std::string_view(other) != jar) move(find(other), kJarAway, 0.3).ease(Ease::Linear);
-    play(*this, "Entry_Sound");
-    SceneObject& chosen = find(jar);
-    move(chosen, {1.97f, -0.2f}, 0.3).ease(Ease::Linear);
-    if (!chosen.has<NailPolish_Making_Drag>()) attach_drag<NailPolish_Making_Drag>(chosen);
+    choose_bottle<NailPolish_Making_Drag>(*this, kJars, jar, {1.97f, -0.2f}, kJarAway);
     color_select = word;
 }
 

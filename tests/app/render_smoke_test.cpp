@@ -23,6 +23,7 @@
 #include "app/desktop/quad.h"
 #include "app/desktop/raster_cache.h"
 #include "app/desktop/svg_sprite.h"
+#include "app/desktop/texture_upload.h"
 #include "app/runner/session.h"
 #include "app/runner/user_data_dir.h"
 #include "platform/house_ads.h"
@@ -396,6 +397,29 @@ TEST(RenderQuad, ATurnedSpriteDrawnOnlyWhereItShowsIsTheSamePicture) {
         }
 }
 
+TEST(RenderQuad, AnUnscaledCopyCutToWhereItShowsLeavesOutTheEmptyCornersOnly) {
+    SurfacePtr ring = ring_picture(200);
+    std::vector<SDL_Rect> bands = visible_bands(ring.get());
+    ASSERT_FALSE(bands.empty());
+    long area = 0;
+    for (const SDL_Rect& b : bands) area += static_cast<long>(b.w) * b.h;
+    EXPECT_LT(area, 200L * 200 * 9 / 10) << "the corners are left out";
+    auto in_a_band = [&](int x, int y) {
+        SDL_Point p{x, y};
+        return std::any_of(bands.begin(), bands.end(),
+                           [&](const SDL_Rect& b) { return SDL_PointInRect(&p, &b); });
+    };
+    int missed = 0;
+    for (int y = 0; y < ring->h; ++y)
+        for (int x = 0; x < ring->w; ++x) {
+            Uint32 p = static_cast<const Uint32*>(ring->pixels)[y * ring->pitch / 4 + x];
+            if ((p & ring->format->Amask) && !in_a_band(x, y)) ++missed;
+        }
+    EXPECT_EQ(missed, 0) << "every pixel that shows is copied";
+    SurfacePtr small = ring_picture(64);
+    EXPECT_TRUE(visible_bands(small.get()).empty()) << "a small picture is copied whole";
+}
+
 TEST(RenderRasterCache, TrimmingDropsTheOldestRastersFirst) {
     TempDir dir("trim");
     RasterCache cache(dir.path);
@@ -465,6 +489,54 @@ TEST(RenderFixture, RotationAboutXForeshortensTheSprite) {
     EXPECT_NEAR(rows_of_door(s.get(), -1.5f), ppu, 3);
     EXPECT_PRED3(near, world_at(s.get(), -1.5f - 0.2f, 1.25f), kGreen, 10);
     EXPECT_FALSE(near(world_at(s.get(), -1.5f - 0.3f, 1.25f), kGreen, 40)) << "rotated about y: half as wide";
+}
+
+// --- sprites that stay the same are drawn as one texture -------------------------------------
+
+// Pixels of two pictures that differ by more than `tolerance` in a channel, outside the rows
+// from world y `skip_top` down to `skip_bottom` (where the particles move).
+int differing_pixels(const SDL_Surface* a, const SDL_Surface* b, int tolerance, float skip_top,
+                     float skip_bottom) {
+    int top = pixel_of(0, skip_top).y, bottom = pixel_of(0, skip_bottom).y, differing = 0;
+    for (int y = 0; y < a->h; ++y) {
+        if (y >= top && y <= bottom) continue;
+        for (int x = 0; x < a->w; ++x)
+            if (!near(at(a, x, y), at(b, x, y), tolerance)) ++differing;
+    }
+    return differing;
+}
+
+TEST(RenderStillRuns, SpritesAtRestOverAChangingBackdropShowTheSamePictureAsOneTexture) {
+    // The backdrop changes every frame, so the sprites over it settle into runs that are not
+    // opaque: their textures hold see-through and half-faded pixels (the faded yellow square).
+    Player p("render_test");
+    SpriteRenderer& backdrop = *p.object("Backdrop").sprite;
+    SurfacePtr first = p.picture();
+    EXPECT_EQ(p.driver->scene().still_runs(), 0u);
+    for (int frame = 0; frame < 20; ++frame) {
+        backdrop.color = frame % 2 ? Color{1, 1, 1, 1} : Color{0.8f, 0.9f, 1, 1};
+        p.picture();
+    }
+    backdrop.color = {1, 1, 1, 1};
+    SurfacePtr settled = p.picture();
+    EXPECT_GT(p.driver->scene().still_runs(), 0u) << "the sprites at rest were drawn as one";
+    EXPECT_EQ(differing_pixels(first.get(), settled.get(), 3, -2.0f, -5.0f), 0);
+}
+
+TEST(RenderStillRuns, ASpriteThatChangesInsideARunShowsItsChangeInTheNextFrame) {
+    Player p("render_test");
+    for (int frame = 0; frame < 20; ++frame) p.picture();
+    ASSERT_GT(p.driver->scene().still_runs(), 0u);
+    SpriteRenderer& faded = *p.object("Faded").sprite;
+    faded.color.a = 0;
+    EXPECT_PRED3(near, world_at(p.picture().get(), -1.5f, -1.2f), kBlack, 3) << "faded out";
+    faded.color.a = 0.5f;
+    p.object("Faded").set_local_position({-1.5f, -1.0f, 0});
+    SurfacePtr moved = p.picture();
+    EXPECT_PRED3(near, world_at(moved.get(), -1.5f, -0.85f), (Rgb{128, 128, 0}), 10) << "moved up";
+    for (int frame = 0; frame < 20; ++frame) p.picture();
+    EXPECT_PRED3(near, world_at(p.picture().get(), -1.5f, -0.85f), (Rgb{128, 128, 0}), 10)
+        << "and settled there";
 }
 
 TEST(RenderFixture, ColourAlphaIsClampedAndMultiplies) {

@@ -52,6 +52,7 @@ class DesktopDriver : public FrameDriver {
     // Pictures of the expected next scene are still being made (benchmarks wait for them).
     bool preparing() const { return sprites_.prefetching(); }
     const SpriteCache& sprites() const { return sprites_; }
+    const SceneRenderer& scene() const { return scene_; }
 
   private:
     void handle(const SDL_Event& event);

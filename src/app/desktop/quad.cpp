@@ -63,8 +63,20 @@ SDL_Rect unscaled_rect(const ScreenBox& box, int w, int h) {
             static_cast<int>(std::lround(cy - static_cast<float>(h) * 0.5f)), w, h};
 }
 
+void copy_bands(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& dst,
+                const std::vector<SDL_Rect>* bands) {
+    if (!bands || bands->empty()) {
+        SDL_RenderCopy(renderer, texture, nullptr, &dst);
+        return;
+    }
+    for (const SDL_Rect& b : *bands) {
+        SDL_Rect to{dst.x + b.x, dst.y + b.y, b.w, b.h};
+        SDL_RenderCopy(renderer, texture, &b, &to);
+    }
+}
+
 void draw_unscaled(SDL_Renderer* renderer, const ScreenBox& box, SDL_Texture* texture, int w, int h,
-                   SDL_Color color) {
+                   SDL_Color color, const std::vector<SDL_Rect>* bands) {
     if (color.a == 0) return;
     SDL_Rect dst = unscaled_rect(box, w, h);
     bool tinted = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
@@ -72,7 +84,7 @@ void draw_unscaled(SDL_Renderer* renderer, const ScreenBox& box, SDL_Texture* te
         SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(texture, color.a);
     }
-    SDL_RenderCopy(renderer, texture, nullptr, &dst);
+    copy_bands(renderer, texture, dst, bands);
     if (tinted) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);

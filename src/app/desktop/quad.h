@@ -42,8 +42,12 @@ std::optional<ScreenBox> screen_box(const GameView& view, const Affine& transfor
 
 // Where a texture of `w` x `h` pixels lands unscaled, centred on the box's centre.
 SDL_Rect unscaled_rect(const ScreenBox& box, int w, int h);
-// A texture of `w` x `h` pixels drawn unscaled, centred on the box's centre, to whole pixels.
+// A texture of `w` x `h` pixels drawn unscaled, centred on the box's centre, to whole pixels;
+// only its `bands` where it has them (visible_bands), else all of it.
 void draw_unscaled(SDL_Renderer* renderer, const ScreenBox& box, SDL_Texture* texture, int w, int h,
-                   SDL_Color color);
+                   SDL_Color color, const std::vector<SDL_Rect>* bands = nullptr);
+// The same at a rectangle of the texture's size.
+void copy_bands(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& dst,
+                const std::vector<SDL_Rect>* bands);
 
 }  // namespace mk

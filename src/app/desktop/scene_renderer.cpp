@@ -60,18 +60,40 @@ void SceneRenderer::draw(const Engine& engine, const GameView& view) {
         turned_asked_.clear();
         turned_view_w_ = view.w;
     }
+    if (swapped || view.x != still_view_.x || view.y != still_view_.y || view.w != still_view_.w ||
+        view.h != still_view_.h) {
+        still_.reset();
+        still_view_ = view.rect();
+    }
     if (frame_ % 128 == 0) std::erase_if(turned_asked_, [&](const auto& a) { return a.second + 2 < frame_; });
     text_.next_frame();
     particles_.next_frame();
     auto items = draw_list(engine);
     // A scene's first frame makes most of its textures: all at once, on several threads.
     if (swapped) prepare(items, view);
-    if (items.empty() || !covers(items.front(), view)) {
-        SDL_Rect r = view.rect();
+    StillRuns::Looks looks;
+    looks.reserve(items.size());
+    for (const Item& item : items) looks.push_back(look_of(item, view));
+    SDL_Rect v = view.rect();
+    if (items.empty() || !looks.front() || !rect_contains(looks.front()->opaque, v)) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderFillRect(renderer_, &r);
+        SDL_RenderFillRect(renderer_, &v);
     }
-    for (const Item& item : items) draw_item(item, view);
+    auto runs = still_.plan(looks, [&](std::size_t i, SDL_Point origin) {
+        GameView local = view;
+        local.x -= origin.x;
+        local.y -= origin.y;
+        draw_item(items[i], local);
+    });
+    auto run = runs.begin();
+    for (std::size_t i = 0; i < items.size();) {
+        if (run != runs.end() && run->begin == i) {
+            still_.draw(*run);
+            i = run++->end;
+            continue;
+        }
+        draw_item(items[i++], view);
+    }
     if (swapped) {
         text_.drop_unused();
         particles_.drop_unused();
@@ -128,16 +150,45 @@ SceneRenderer::Exact SceneRenderer::exact_sprite(const std::string& path, const 
     return {sprites_.exact(path, size->width, size->box.flip_x, size->box.flip_y), size->box};
 }
 
-bool SceneRenderer::covers(const Item& item, const GameView& view) {
-    if (item.part != Part::Sprite && item.part != Part::Image) return false;
+std::optional<StillRuns::Look> SceneRenderer::look_of(const Item& item, const GameView& view) {
+    if (item.part != Part::Sprite && item.part != Part::Image) return std::nullopt;
     const SceneObject& o = *item.object;
     bool is_sprite = item.part == Part::Sprite;
-    if (to_sdl_color(is_sprite ? o.sprite->color : o.image->color).a != 255) return false;
-    auto e = exact_sprite(is_sprite ? o.sprite->sprite : o.image->sprite, o.world_matrix(),
-                          is_sprite && o.sprite->flip_x, view);
-    if (!e.sprite.texture || !e.sprite.opaque) return false;
-    SDL_Rect d = unscaled_rect(e.box, e.sprite.w, e.sprite.h), v = view.rect();
-    return d.x <= v.x && d.y <= v.y && d.x + d.w >= v.x + v.w && d.y + d.h >= v.y + v.h;
+    const std::string& path = is_sprite ? o.sprite->sprite : o.image->sprite;
+    SDL_Color color = to_sdl_color(is_sprite ? o.sprite->color : o.image->color);
+    bool flip_x = is_sprite && o.sprite->flip_x;
+    Affine m = matrix_of(o);
+    StillRuns::Look look{
+        .object = &o,
+        .part = static_cast<int>(item.part),
+        .path = path,
+        .placement = {m.m[0][0], m.m[0][1], m.m[1][0], m.m[1][1], m.t.x, m.t.y},
+        .rgba = static_cast<std::uint32_t>(color.r << 24 | color.g << 16 | color.b << 8 | color.a),
+        .flip_x = flip_x};
+    if (color.a == 0) return look;  // draws nothing
+    const SvgSprite& file = sprites_.svg(path);
+    float hw = file.world_w() * 0.5f, hh = file.world_h() * 0.5f;
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (Vec3 corner : {Vec3{-hw, hh, 0}, Vec3{hw, hh, 0}, Vec3{hw, -hh, 0}, Vec3{-hw, -hh, 0}}) {
+        SDL_FPoint p = view.to_pixels(m.apply(corner));
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return std::nullopt;
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    // A pixel or two more on each side: rounding to whole pixels and filtering reach that far.
+    SDL_Rect touched{static_cast<int>(std::floor(x0)) - 2, static_cast<int>(std::floor(y0)) - 2, 0, 0};
+    touched.w = static_cast<int>(std::ceil(x1)) + 2 - touched.x;
+    touched.h = static_cast<int>(std::ceil(y1)) + 2 - touched.y;
+    SDL_Rect v = view.rect();
+    if (!SDL_IntersectRect(&touched, &v, &look.bounds)) look.bounds = {0, 0, 0, 0};
+    if (color.a == 255) {
+        auto e = exact_sprite(path, m, flip_x, view);
+        if (e.sprite.texture && e.sprite.opaque) look.opaque = unscaled_rect(e.box, e.sprite.w, e.sprite.h);
+    }
+    return look;
+}
+
+Affine SceneRenderer::matrix_of(const SceneObject& o) const {
+    return feedback_ ? feedback_->apply(o, o.world_matrix()) : o.world_matrix();
 }
 
 void SceneRenderer::draw_sprite(const std::string& path, const Affine& m, SDL_Color color, bool flip_x,
@@ -145,7 +196,7 @@ void SceneRenderer::draw_sprite(const std::string& path, const Affine& m, SDL_Co
     auto e = exact_sprite(path, m, flip_x, view);
     if (e.sprite.texture) {
         set_blend_for(e.sprite.texture, e.sprite.opaque, color);
-        draw_unscaled(renderer_, e.box, e.sprite.texture, e.sprite.w, e.sprite.h, color);
+        draw_unscaled(renderer_, e.box, e.sprite.texture, e.sprite.w, e.sprite.h, color, e.sprite.bands);
         return;
     }
     auto sprite = sprites_.get(path, raster_scale(m));
@@ -222,7 +273,7 @@ void SceneRenderer::draw_item(const Item& item, const GameView& view) {
             bool is_sprite = item.part == Part::Sprite;
             Color color = is_sprite ? o.sprite->color : o.image->color;
             if (!(color.a > 0)) return;  // a faded-out sprite costs nothing
-            Affine m = feedback_ ? feedback_->apply(o, o.world_matrix()) : o.world_matrix();
+            Affine m = matrix_of(o);
             draw_sprite(is_sprite ? o.sprite->sprite : o.image->sprite, m, to_sdl_color(color),
                         is_sprite && o.sprite->flip_x, view);
             break;
@@ -230,7 +281,7 @@ void SceneRenderer::draw_item(const Item& item, const GameView& view) {
         case Part::Label: {
             const TextLabel& l = *o.label;
             if (!(l.color.a > 0)) return;
-            Affine m = feedback_ ? feedback_->apply(o, o.world_matrix()) : o.world_matrix();
+            Affine m = matrix_of(o);
             SDL_Color fill = to_sdl_color(l.color), outline = to_sdl_color(l.outline);
             auto text = text_.get(l.text, l.size, view.pixels_per_unit() * raster_scale(m), fill, outline);
             if (!text.texture) return;

@@ -17,6 +17,7 @@
 #include "app/desktop/quad.h"
 #include "app/desktop/sdl_util.h"
 #include "app/desktop/sprite_cache.h"
+#include "app/desktop/still_runs.h"
 #include "app/desktop/text_renderer.h"
 #include "app/desktop/texture_cache.h"
 #include "platform/engine.h"
@@ -32,6 +33,8 @@ class SceneRenderer {
     void draw(const Engine& engine, const GameView& view);
     // Objects under the finger drawn pressed or wiggling (null: as they are).
     void set_feedback(const PressFeedback* feedback) { feedback_ = feedback; }
+    // Runs of sprites drawn as one texture in the last frame.
+    std::size_t still_runs() const { return still_.textures(); }
 
     enum class Part { Sprite, Image, Label, Particles };
     struct Item {
@@ -61,8 +64,10 @@ class SceneRenderer {
     void prepare(const std::vector<Item>& items, const GameView& view);
     // The sprite at its own on-screen pixel size, when it is at rest and not turned.
     Exact exact_sprite(const std::string& path, const Affine& m, bool flip_x, const GameView& view);
-    // The item is an opaque picture that covers the whole view: nothing behind it needs clearing.
-    bool covers(const Item& item, const GameView& view);
+    // What a sprite or UI image item puts on screen, for finding runs that stay the same.
+    std::optional<StillRuns::Look> look_of(const Item& item, const GameView& view);
+    // The object's world transform, pressed or wiggling as the finger makes it.
+    Affine matrix_of(const SceneObject& o) const;
     bool draw_turned_at_rest(const std::string& path, const Affine& m, const SpriteCache::Sprite& sprite,
                              SDL_Color color, bool flip_x, const GameView& view);
     void draw_sprite(const std::string& path, const Affine& m, SDL_Color color, bool flip_x,
@@ -82,6 +87,8 @@ class SceneRenderer {
     TextureCache<TurnedKey, TexturePtr> turned_{120};
     std::map<TurnedKey, std::uint64_t> turned_asked_;
     int turned_view_w_ = 0;
+    StillRuns still_{renderer_};
+    SDL_Rect still_view_{};
 };
 
 }  // namespace mk

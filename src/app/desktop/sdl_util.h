@@ -30,6 +30,12 @@ using WindowPtr = std::unique_ptr<SDL_Window, SdlDeleter>;
 using FontPtr = std::unique_ptr<TTF_Font, SdlDeleter>;
 using ChunkPtr = std::unique_ptr<Mix_Chunk, SdlDeleter>;
 
+// `inner` lies wholly inside `outer`, which is not empty.
+inline bool rect_contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return !SDL_RectEmpty(&outer) && inner.x >= outer.x && inner.y >= outer.y &&
+           inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
+}
+
 // Channels clamped to 0..1 (a fade tween may overshoot with OutBack).
 SDL_Color to_sdl_color(Color c);
 

@@ -133,7 +133,7 @@ void SpriteCache::upload_prefetched(double budget_ms) {
             try {
                 Upload u = upload(renderer_, surface.get(), format_, ("sprite '" + path + "'").c_str(),
                                   flip_x, flip_y);
-                exact_.insert(j.key, Entry{std::move(u.texture), u.w, u.h, u.opaque, nullptr});
+                exact_.insert(j.key, Entry::exact(std::move(u)));
             } catch (const std::runtime_error&) {
                 continue;  // the scene's first frame tries again and reports it
             }
@@ -273,7 +273,7 @@ void SpriteCache::prepare(const std::vector<Request>& requests) {
         try {
             Upload u = upload(renderer_, j.surface.get(), format_, ("sprite '" + path + "'").c_str(), flip_x,
                               flip_y);
-            exact_.insert(j.key, Entry{std::move(u.texture), u.w, u.h, u.opaque, nullptr});
+            exact_.insert(j.key, Entry::exact(std::move(u)));
         } catch (...) {
             error = std::current_exception();
         }
@@ -321,7 +321,7 @@ SpriteCache::Sprite SpriteCache::get(const std::string& path, float scale) {
 
 SpriteCache::Exact SpriteCache::exact(const std::string& path, int width, bool flip_x, bool flip_y) {
     ExactKey key{path, width, flip_x, flip_y};
-    if (Entry* e = exact_.find(key)) return {e->texture.get(), e->w, e->h, e->opaque};
+    if (Entry* e = exact_.find(key)) return {e->texture.get(), e->w, e->h, e->opaque, &e->bands};
     const SvgSprite& file = svg(path);
     bool first_sight = seen_.insert(path).second;
     auto [it, fresh] = asked_.try_emplace(key, frame_);
@@ -340,8 +340,8 @@ SpriteCache::Exact SpriteCache::exact(const std::string& path, int width, bool f
     }
     backdrop(surface, ppu_);
     Upload u = upload(renderer_, surface.get(), format_, ("sprite '" + path + "'").c_str(), flip_x, flip_y);
-    Entry& e = exact_.insert(key, Entry{std::move(u.texture), u.w, u.h, u.opaque, nullptr});
-    return {e.texture.get(), e.w, e.h, e.opaque};
+    Entry& e = exact_.insert(key, Entry::exact(std::move(u)));
+    return {e.texture.get(), e.w, e.h, e.opaque, &e.bands};
 }
 
 }  // namespace mk

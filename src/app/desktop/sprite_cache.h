@@ -19,6 +19,7 @@
 #include "app/desktop/raster_cache.h"
 #include "app/desktop/svg_sprite.h"
 #include "app/desktop/texture_cache.h"
+#include "app/desktop/texture_upload.h"
 #include "platform/resources.h"
 
 namespace mk {
@@ -43,6 +44,7 @@ class SpriteCache {
         SDL_Texture* texture = nullptr;  // null: the size is still changing, draw a bucket instead
         int w = 0, h = 0;                // pixels
         bool opaque = false;
+        const std::vector<SDL_Rect>* bands = nullptr;  // where it shows; null: all of it
     };
     // The sprite `width` pixels wide (its height follows from its shape), mirrored as asked. Made
     // the first time a sprite is seen, and otherwise once the same size was asked for in the frame before.
@@ -99,6 +101,11 @@ class SpriteCache {
         int w = 0, h = 0;
         bool opaque = false;
         std::shared_ptr<const Coverage> coverage;
+        std::vector<SDL_Rect> bands;
+        // A texture drawn unscaled.
+        static Entry exact(Upload u) {
+            return {std::move(u.texture), u.w, u.h, u.opaque, nullptr, std::move(u.bands)};
+        }
     };
     // Shared with a prefetch's helpers, which may outlive a scene swap that drops the file here.
     std::map<std::string, std::shared_ptr<const SvgSprite>, std::less<>> files_;

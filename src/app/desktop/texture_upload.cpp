@@ -44,6 +44,35 @@ bool all_opaque(const SDL_Surface* s) {
 
 }  // namespace
 
+std::vector<SDL_Rect> visible_bands(const SDL_Surface* s) {
+    constexpr int kBandRows = 16;
+    if (s->format->BytesPerPixel != 4 || !s->format->Amask || s->w * s->h < 128 * 128) return {};
+    Uint32 amask = s->format->Amask;
+    const auto* base = static_cast<const Uint8*>(s->pixels);
+    std::vector<SDL_Rect> bands;
+    long shown = 0;
+    for (int y0 = 0; y0 < s->h; y0 += kBandRows) {
+        int y1 = std::min(s->h, y0 + kBandRows), x0 = s->w, x1 = 0;
+        for (int y = y0; y < y1; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(base + y * s->pitch);
+            int left = 0, right = s->w;
+            while (left < right && !(row[left] & amask)) ++left;
+            while (right > left && !(row[right - 1] & amask)) --right;
+            if (left < right) x0 = std::min(x0, left), x1 = std::max(x1, right);
+        }
+        if (x0 >= x1) continue;
+        // A band as wide as the one before it joins it: one copy instead of two.
+        if (!bands.empty() && bands.back().y + bands.back().h == y0 && bands.back().x == x0 &&
+            bands.back().w == x1 - x0)
+            bands.back().h += y1 - y0;
+        else
+            bands.push_back({x0, y0, x1 - x0, y1 - y0});
+        shown += static_cast<long>(x1 - x0) * (y1 - y0);
+    }
+    if (shown * 10 > static_cast<long>(s->w) * s->h * 9) return {};
+    return bands;
+}
+
 Upload upload(SDL_Renderer* renderer, SDL_Surface* surface, Uint32 format, const char* what, bool flip_x,
               bool flip_y) {
     SurfacePtr converted;
@@ -59,6 +88,7 @@ Upload upload(SDL_Renderer* renderer, SDL_Surface* surface, Uint32 format, const
     u.w = pixels->w;
     u.h = pixels->h;
     u.opaque = all_opaque(pixels);
+    if (!u.opaque) u.bands = visible_bands(pixels);
     u.texture.reset(SDL_CreateTextureFromSurface(renderer, pixels));
     if (!u.texture) throw_sdl(std::string("cannot make a texture for ") + what);
     SDL_SetTextureBlendMode(u.texture.get(), SDL_BLENDMODE_BLEND);

@@ -4,6 +4,8 @@
 // opaque or not, so an opaque picture can be copied without blending.
 #include <SDL.h>
 
+#include <vector>
+
 #include "app/desktop/sdl_util.h"
 
 namespace mk {
@@ -14,8 +16,15 @@ Uint32 texture_format(SDL_Renderer* renderer);
 struct Upload {
     TexturePtr texture;
     int w = 0, h = 0;
-    bool opaque = false;  // every pixel has full alpha
+    bool opaque = false;          // every pixel has full alpha
+    std::vector<SDL_Rect> bands;  // where anything shows (see visible_bands)
 };
+
+// Where a picture with see-through margins shows: bands of rows, each cut to the columns where
+// any of its pixels shows, so an unscaled copy leaves out most of the empty texels (the software
+// renderer blends a see-through texel at the cost of any other). Empty when that leaves out too
+// little to be worth the extra copies, or when the picture is opaque.
+std::vector<SDL_Rect> visible_bands(const SDL_Surface* surface);
 
 // Converts `surface` to `format`, mirrored when asked, and makes a blended, linearly scaled
 // texture of it. Throws std::runtime_error naming `what` when SDL cannot.

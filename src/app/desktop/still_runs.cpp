@@ -1,0 +1,128 @@
+#include "app/desktop/still_runs.h"
+
+#include <algorithm>
+
+#include "app/desktop/quad.h"
+#include "app/desktop/texture_upload.h"
+
+namespace mk {
+
+namespace {
+
+// Pixels blended over transparent black hold colour times alpha: back to plain colour.
+void unpremultiply(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            Uint32 p = row[x], a = p >> 24;
+            if (a == 0 || a == 255) continue;
+            auto channel = [&](int shift) { return std::min<Uint32>(255, (((p >> shift) & 255) * 255 + a / 2) / a); };
+            row[x] = (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+        }
+    }
+}
+
+}  // namespace
+
+void StillRuns::reset() {
+    seen_.clear();
+    made_.clear();
+}
+
+std::vector<StillRuns::Run> StillRuns::plan(const Looks& looks, const DrawItem& draw_item) {
+    ++frame_;
+    std::vector<char> settled(looks.size(), 0);
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        if (!looks[i]) continue;
+        auto [it, fresh] = seen_.try_emplace({looks[i]->object, looks[i]->part});
+        Seen& seen = it->second;
+        if (!fresh && seen.look == *looks[i])
+            ++seen.still;
+        else
+            seen = Seen{*looks[i], 0};
+        seen.frame = frame_;
+        settled[i] = seen.still >= kSettleFrames;
+    }
+    std::erase_if(seen_, [&](const auto& s) { return s.second.frame != frame_; });
+
+    std::vector<Run> runs;
+    bool made_one = false;
+    for (std::size_t i = 0; i < looks.size();) {
+        if (!settled[i]) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < looks.size() && settled[end]) ++end;
+        if (end - i >= 2) {
+            Made* made = find(looks, i, end);
+            if (!made && !made_one) {
+                made_one = true;
+                if (auto fresh = make(looks, i, end, draw_item)) made = &made_.emplace_back(std::move(*fresh));
+            }
+            if (made) {
+                made->used = frame_;
+                runs.push_back({i, end, made->texture.get(), made->rect, &made->bands});
+            }
+        }
+        i = end;
+    }
+    std::erase_if(made_, [&](const Made& m) { return m.used != frame_; });
+    return runs;
+}
+
+StillRuns::Made* StillRuns::find(const Looks& looks, std::size_t begin, std::size_t end) {
+    for (Made& made : made_) {
+        if (made.looks.size() != end - begin) continue;
+        if (std::equal(made.looks.begin(), made.looks.end(), looks.begin() + static_cast<std::ptrdiff_t>(begin),
+                       [](const Look& a, const std::optional<Look>& b) { return a == *b; }))
+            return &made;
+    }
+    return nullptr;
+}
+
+std::optional<StillRuns::Made> StillRuns::make(const Looks& looks, std::size_t begin, std::size_t end,
+                                               const DrawItem& draw_item) {
+    Made made{{}, nullptr, {0, 0, 0, 0}, {}, frame_};
+    for (std::size_t i = begin; i < end; ++i) {
+        made.looks.push_back(*looks[i]);
+        SDL_UnionRect(&made.rect, &looks[i]->bounds, &made.rect);
+    }
+    const SDL_Rect& rect = made.rect;
+    if (SDL_RectEmpty(&rect)) return made;  // nothing of it inside the view
+    TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, rect.w, rect.h));
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    if (!t || SDL_SetRenderTarget(renderer_, t.get()) != 0) {
+        SDL_SetRenderTarget(renderer_, before);
+        return std::nullopt;
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    for (std::size_t i = begin; i < end; ++i) draw_item(i, {rect.x, rect.y});
+    // On an opaque picture under all of it the blending left plain colours.
+    bool opaque = rect_contains(looks[begin]->opaque, rect);
+    SurfacePtr pixels;
+    if (!opaque) {
+        pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!pixels ||
+            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) != 0) {
+            SDL_SetRenderTarget(renderer_, before);
+            return std::nullopt;
+        }
+    }
+    SDL_SetRenderTarget(renderer_, before);
+    if (pixels) {
+        unpremultiply(pixels.get());
+        made.bands = visible_bands(pixels.get());
+        if (SDL_UpdateTexture(t.get(), nullptr, pixels->pixels, pixels->pitch) != 0) return std::nullopt;
+    }
+    SDL_SetTextureBlendMode(t.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    made.texture = std::move(t);
+    return made;
+}
+
+void StillRuns::draw(const Run& run) const {
+    if (run.texture) copy_bands(renderer_, run.texture, run.rect, run.bands);
+}
+
+}  // namespace mk

@@ -119,8 +119,7 @@ void SpriteCache::upload_prefetched(double budget_ms) {
             if (buckets_.find(key)) continue;
             try {
                 Upload u = upload(renderer_, surface.get(), format_, ("sprite '" + path + "'").c_str());
-                buckets_.insert(key,
-                                Entry{std::move(u.texture), u.w, u.h, u.opaque, coverage_of(surface.get())});
+                buckets_.insert(key, Entry::bucket(std::move(u), surface.get()));
                 prefetched_buckets_.insert(key);
             } catch (const std::runtime_error&) {
             }
@@ -313,8 +312,7 @@ SpriteCache::Sprite SpriteCache::get(const std::string& path, float scale) {
         ++rasterised_;
         SurfacePtr surface = raster(file, ppu_ * bucket_scale(bucket));
         Upload u = upload(renderer_, surface.get(), format_, ("sprite '" + path + "'").c_str());
-        entry = &buckets_.insert(key,
-                                 Entry{std::move(u.texture), u.w, u.h, u.opaque, coverage_of(surface.get())});
+        entry = &buckets_.insert(key, Entry::bucket(std::move(u), surface.get()));
     }
     return {entry->texture.get(), file.world_w(), file.world_h(), entry->opaque, entry->coverage.get()};
 }

@@ -16,7 +16,9 @@ void unpremultiply(SDL_Surface* s) {
         for (int x = 0; x < s->w; ++x) {
             Uint32 p = row[x], a = p >> 24;
             if (a == 0 || a == 255) continue;
-            auto channel = [&](int shift) { return std::min<Uint32>(255, (((p >> shift) & 255) * 255 + a / 2) / a); };
+            auto channel = [&](int shift) {
+                return std::min<Uint32>(255, (((p >> shift) & 255) * 255 + a / 2) / a);
+            };
             row[x] = (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
         }
     }
@@ -58,7 +60,8 @@ std::vector<StillRuns::Run> StillRuns::plan(const Looks& looks, const DrawItem& 
             Made* made = find(looks, i, end);
             if (!made && !made_one) {
                 made_one = true;
-                if (auto fresh = make(looks, i, end, draw_item)) made = &made_.emplace_back(std::move(*fresh));
+                if (auto fresh = make(looks, i, end, draw_item))
+                    made = &made_.emplace_back(std::move(*fresh));
             }
             if (made) {
                 made->used = frame_;
@@ -74,7 +77,8 @@ std::vector<StillRuns::Run> StillRuns::plan(const Looks& looks, const DrawItem& 
 StillRuns::Made* StillRuns::find(const Looks& looks, std::size_t begin, std::size_t end) {
     for (Made& made : made_) {
         if (made.looks.size() != end - begin) continue;
-        if (std::equal(made.looks.begin(), made.looks.end(), looks.begin() + static_cast<std::ptrdiff_t>(begin),
+        if (std::equal(made.looks.begin(), made.looks.end(),
+                       looks.begin() + static_cast<std::ptrdiff_t>(begin),
                        [](const Look& a, const std::optional<Look>& b) { return a == *b; }))
             return &made;
     }
@@ -90,7 +94,8 @@ std::optional<StillRuns::Made> StillRuns::make(const Looks& looks, std::size_t b
     }
     const SDL_Rect& rect = made.rect;
     if (SDL_RectEmpty(&rect)) return made;  // nothing of it inside the view
-    TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, rect.w, rect.h));
+    TexturePtr t(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, rect.w, rect.h));
     SDL_Texture* before = SDL_GetRenderTarget(renderer_);
     if (!t || SDL_SetRenderTarget(renderer_, t.get()) != 0) {
         SDL_SetRenderTarget(renderer_, before);
@@ -104,8 +109,8 @@ std::optional<StillRuns::Made> StillRuns::make(const Looks& looks, std::size_t b
     SurfacePtr pixels;
     if (!opaque) {
         pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_ARGB8888));
-        if (!pixels ||
-            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) != 0) {
+        if (!pixels || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels,
+                                            pixels->pitch) != 0) {
             SDL_SetRenderTarget(renderer_, before);
             return std::nullopt;
         }

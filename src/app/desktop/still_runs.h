@@ -75,7 +75,8 @@ class StillRuns {
     };
     Made* find(const Looks& looks, std::size_t begin, std::size_t end);
     // Null when the renderer cannot make a texture: the run is then drawn item by item.
-    std::optional<Made> make(const Looks& looks, std::size_t begin, std::size_t end, const DrawItem& draw_item);
+    std::optional<Made> make(const Looks& looks, std::size_t begin, std::size_t end,
+                             const DrawItem& draw_item);
 
     SDL_Renderer* renderer_;
     std::uint64_t frame_ = 0;

@@ -102,9 +102,12 @@ class SpriteCache {
         bool opaque = false;
         std::shared_ptr<const Coverage> coverage;
         std::vector<SDL_Rect> bands;
-        // A texture drawn unscaled.
+        // A texture drawn unscaled, and one stretched or turned (made from `surface`).
         static Entry exact(Upload u) {
             return {std::move(u.texture), u.w, u.h, u.opaque, nullptr, std::move(u.bands)};
+        }
+        static Entry bucket(Upload u, const SDL_Surface* surface) {
+            return {std::move(u.texture), u.w, u.h, u.opaque, coverage_of(surface), {}};
         }
     };
     // Shared with a prefetch's helpers, which may outlive a scene swap that drops the file here.

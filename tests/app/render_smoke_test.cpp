@@ -507,17 +507,20 @@ int differing_pixels(const SDL_Surface* a, const SDL_Surface* b, int tolerance, 
 }
 
 TEST(RenderStillRuns, SpritesAtRestOverAChangingBackdropShowTheSamePictureAsOneTexture) {
-    // The backdrop changes every frame, so the sprites over it settle into runs that are not
-    // opaque: their textures hold see-through and half-faded pixels (the faded yellow square).
+    // The backdrop and the red square under them change every frame, so the three half-faded
+    // discs stacked on each other settle into a run of their own that is not opaque: its
+    // texture holds see-through and half-faded pixels.
     Player p("render_test");
-    SpriteRenderer& backdrop = *p.object("Backdrop").sprite;
+    SpriteRenderer &backdrop = *p.object("Backdrop").sprite, &front = *p.object("Front").sprite;
     SurfacePtr first = p.picture();
     EXPECT_EQ(p.driver->scene().still_runs(), 0u);
-    for (int frame = 0; frame < 20; ++frame) {
+    for (int frame = 0; frame < StillRuns::kSettleFrames + 4; ++frame) {
         backdrop.color = frame % 2 ? Color{1, 1, 1, 1} : Color{0.8f, 0.9f, 1, 1};
+        front.color = frame % 2 ? Color{1, 0, 0, 1} : Color{0.5f, 0, 0, 1};
         p.picture();
     }
     backdrop.color = {1, 1, 1, 1};
+    front.color = {1, 0, 0, 1};
     SurfacePtr settled = p.picture();
     EXPECT_GT(p.driver->scene().still_runs(), 0u) << "the sprites at rest were drawn as one";
     EXPECT_EQ(differing_pixels(first.get(), settled.get(), 3, -2.0f, -5.0f), 0);
@@ -525,7 +528,7 @@ TEST(RenderStillRuns, SpritesAtRestOverAChangingBackdropShowTheSamePictureAsOneT
 
 TEST(RenderStillRuns, ASpriteThatChangesInsideARunShowsItsChangeInTheNextFrame) {
     Player p("render_test");
-    for (int frame = 0; frame < 20; ++frame) p.picture();
+    for (int frame = 0; frame < StillRuns::kSettleFrames + 4; ++frame) p.picture();
     ASSERT_GT(p.driver->scene().still_runs(), 0u);
     SpriteRenderer& faded = *p.object("Faded").sprite;
     faded.color.a = 0;
@@ -534,7 +537,7 @@ TEST(RenderStillRuns, ASpriteThatChangesInsideARunShowsItsChangeInTheNextFrame) 
     p.object("Faded").set_local_position({-1.5f, -1.0f, 0});
     SurfacePtr moved = p.picture();
     EXPECT_PRED3(near, world_at(moved.get(), -1.5f, -0.85f), (Rgb{128, 128, 0}), 10) << "moved up";
-    for (int frame = 0; frame < 20; ++frame) p.picture();
+    for (int frame = 0; frame < StillRuns::kSettleFrames + 4; ++frame) p.picture();
     EXPECT_PRED3(near, world_at(p.picture().get(), -1.5f, -0.85f), (Rgb{128, 128, 0}), 10)
         << "and settled there";
 }

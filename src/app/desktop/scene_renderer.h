@@ -34,7 +34,7 @@ class SceneRenderer {
     // Objects under the finger drawn pressed or wiggling (null: as they are).
     void set_feedback(const PressFeedback* feedback) { feedback_ = feedback; }
     // Runs of sprites drawn as one texture in the last frame.
-    std::size_t still_runs() const { return still_.textures(); }
+    std::size_t still_runs() const { return still_.drawn_as_one(); }
 
     enum class Part { Sprite, Image, Label, Particles };
     struct Item {

@@ -26,10 +26,22 @@ void unpremultiply(SDL_Surface* s) {
 
 }  // namespace
 
-void StillRuns::reset() {
+void StillRuns::reset(const SDL_Rect& view) {
     seen_.clear();
     made_.clear();
+    view_ = view;
 }
+
+namespace {
+
+long area(const SDL_Rect& r) { return SDL_RectEmpty(&r) ? 0 : static_cast<long>(r.w) * r.h; }
+
+// What copying costs, in blended pixels: an opaque copy costs about a quarter of a blended one,
+// and each copy something of its own.
+constexpr long kPerCopy = 2000;
+long copy_cost(long blended, long opaque) { return kPerCopy + blended + opaque / 4; }
+
+}  // namespace
 
 std::vector<StillRuns::Run> StillRuns::plan(const Looks& looks, const DrawItem& draw_item) {
     ++frame_;
@@ -65,13 +77,30 @@ std::vector<StillRuns::Run> StillRuns::plan(const Looks& looks, const DrawItem& 
             }
             if (made) {
                 made->used = frame_;
-                runs.push_back({i, end, made->texture.get(), made->rect, &made->bands});
+                if (made->worth) runs.push_back({i, end, made->texture.get(), made->rect, &made->bands});
             }
         }
         i = end;
     }
-    std::erase_if(made_, [&](const Made& m) { return m.used != frame_; });
+    forget_old();
     return runs;
+}
+
+void StillRuns::forget_old() {
+    // Kept a while when unused: a sprite that comes and goes (a beating heart) splits the same
+    // runs again and again. At most about two views of pixels.
+    std::erase_if(made_, [&](const Made& m) { return frame_ - m.used > kKeepFrames; });
+    made_.sort([](const Made& a, const Made& b) { return a.used > b.used; });
+    long budget = 2L * view_.w * view_.h;
+    for (auto it = made_.begin(); it != made_.end();) {
+        long pixels = it->texture ? static_cast<long>(it->rect.w) * it->rect.h : 0;
+        if (it->used != frame_ && pixels > budget) {
+            it = made_.erase(it);
+            continue;
+        }
+        budget -= pixels;
+        ++it;
+    }
 }
 
 StillRuns::Made* StillRuns::find(const Looks& looks, std::size_t begin, std::size_t end) {
@@ -87,7 +116,7 @@ StillRuns::Made* StillRuns::find(const Looks& looks, std::size_t begin, std::siz
 
 std::optional<StillRuns::Made> StillRuns::make(const Looks& looks, std::size_t begin, std::size_t end,
                                                const DrawItem& draw_item) {
-    Made made{{}, nullptr, {0, 0, 0, 0}, {}, frame_};
+    Made made{{}, nullptr, {0, 0, 0, 0}, {}, frame_, true};
     for (std::size_t i = begin; i < end; ++i) {
         made.looks.push_back(*looks[i]);
         SDL_UnionRect(&made.rect, &looks[i]->bounds, &made.rect);
@@ -123,7 +152,24 @@ std::optional<StillRuns::Made> StillRuns::make(const Looks& looks, std::size_t b
     }
     SDL_SetTextureBlendMode(t.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     made.texture = std::move(t);
+    // Small sprites spread over the view make a large texture that is mostly see-through: its
+    // copy may cost more than theirs. Such a run is kept, unused, so it is not made again.
+    long separately = 0, shown = 0;
+    for (std::size_t i = begin; i < end; ++i) {
+        SDL_Rect covered{};
+        SDL_IntersectRect(&looks[i]->opaque, &looks[i]->bounds, &covered);
+        separately += copy_cost(area(looks[i]->bounds) - area(covered), area(covered));
+    }
+    for (const SDL_Rect& b : made.bands) shown += area(b);
+    long together = opaque ? copy_cost(0, area(rect)) : copy_cost(made.bands.empty() ? area(rect) : shown, 0);
+    made.worth = together * 10 < separately * 7;
+    if (!made.worth) made.texture.reset();
     return made;
+}
+
+std::size_t StillRuns::drawn_as_one() const {
+    return static_cast<std::size_t>(std::count_if(
+        made_.begin(), made_.end(), [&](const Made& m) { return m.used == frame_ && m.worth && m.texture; }));
 }
 
 void StillRuns::draw(const Run& run) const {

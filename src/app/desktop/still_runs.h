@@ -55,15 +55,19 @@ class StillRuns {
     explicit StillRuns(SDL_Renderer* renderer) : renderer_(renderer) {}
 
     // A new scene or view: everything counts as moving again.
-    void reset();
+    void reset(const SDL_Rect& view);
     // Once a frame, with the looks of the draw list back to front: the runs to copy as one, in
     // order, their textures made now where missing (at most one a frame, so no frame pays for many).
     std::vector<Run> plan(const Looks& looks, const DrawItem& draw_item);
     void draw(const Run& run) const;
-    std::size_t textures() const { return made_.size(); }
+    // Runs the last frame copied as one.
+    std::size_t drawn_as_one() const;
 
-    // Frames a sprite must look the same before it joins a run.
-    static constexpr int kSettleFrames = 8;
+    // Frames a sprite must look the same before it joins a run (a third of a second: a sprite
+    // that changes more often than that stays out of runs, which then stay the same), and frames
+    // an unused run's texture is kept.
+    static constexpr int kSettleFrames = 20;
+    static constexpr std::uint64_t kKeepFrames = 120;
 
   private:
     struct Made {
@@ -72,13 +76,16 @@ class StillRuns {
         SDL_Rect rect;
         std::vector<SDL_Rect> bands;
         std::uint64_t used;
+        bool worth;  // copying it costs less than drawing its sprites
     };
+    void forget_old();
     Made* find(const Looks& looks, std::size_t begin, std::size_t end);
     // Null when the renderer cannot make a texture: the run is then drawn item by item.
     std::optional<Made> make(const Looks& looks, std::size_t begin, std::size_t end,
                              const DrawItem& draw_item);
 
     SDL_Renderer* renderer_;
+    SDL_Rect view_{};
     std::uint64_t frame_ = 0;
     struct Seen {
         Look look;

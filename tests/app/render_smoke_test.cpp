@@ -506,14 +506,11 @@ int differing_pixels(const SDL_Surface* a, const SDL_Surface* b, int tolerance, 
     return differing;
 }
 
-TEST(RenderStillRuns, SpritesAtRestOverAChangingBackdropShowTheSamePictureAsOneTexture) {
-    // The backdrop and the red square under them change every frame, so the three half-faded
-    // discs stacked on each other settle into a run of their own that is not opaque: its
-    // texture holds see-through and half-faded pixels.
-    Player p("render_test");
+// Frames in which the backdrop and the red square change, so the three half-faded discs
+// stacked on each other above them settle into a run of their own that is not opaque: its
+// texture holds see-through and half-faded pixels. Both end as they began.
+void settle_the_discs(Player& p) {
     SpriteRenderer &backdrop = *p.object("Backdrop").sprite, &front = *p.object("Front").sprite;
-    SurfacePtr first = p.picture();
-    EXPECT_EQ(p.driver->scene().still_runs(), 0u);
     for (int frame = 0; frame < StillRuns::kSettleFrames + 4; ++frame) {
         backdrop.color = frame % 2 ? Color{1, 1, 1, 1} : Color{0.8f, 0.9f, 1, 1};
         front.color = frame % 2 ? Color{1, 0, 0, 1} : Color{0.5f, 0, 0, 1};
@@ -521,25 +518,35 @@ TEST(RenderStillRuns, SpritesAtRestOverAChangingBackdropShowTheSamePictureAsOneT
     }
     backdrop.color = {1, 1, 1, 1};
     front.color = {1, 0, 0, 1};
+}
+
+TEST(RenderStillRuns, SpritesAtRestOverAChangingBackdropShowTheSamePictureAsOneTexture) {
+    Player p("render_test");
+    SurfacePtr first = p.picture();
+    EXPECT_EQ(p.driver->scene().still_runs(), 0u);
+    settle_the_discs(p);
     SurfacePtr settled = p.picture();
-    EXPECT_GT(p.driver->scene().still_runs(), 0u) << "the sprites at rest were drawn as one";
+    EXPECT_GT(p.driver->scene().still_runs(), 0u) << "the discs at rest were drawn as one";
     EXPECT_EQ(differing_pixels(first.get(), settled.get(), 3, -2.0f, -5.0f), 0);
 }
 
 TEST(RenderStillRuns, ASpriteThatChangesInsideARunShowsItsChangeInTheNextFrame) {
+    auto change = [](Player& p) {
+        p.object("Stack_Green").sprite->color.a = 0;
+        p.object("Stack_Blue").set_local_position({0.3f, 2.4f, 0});
+    };
+    SurfacePtr want;
+    {
+        Player fresh("render_test");  // one player at a time
+        change(fresh);
+        want = fresh.picture();
+    }
     Player p("render_test");
-    for (int frame = 0; frame < StillRuns::kSettleFrames + 4; ++frame) p.picture();
+    settle_the_discs(p);
+    p.picture();
     ASSERT_GT(p.driver->scene().still_runs(), 0u);
-    SpriteRenderer& faded = *p.object("Faded").sprite;
-    faded.color.a = 0;
-    EXPECT_PRED3(near, world_at(p.picture().get(), -1.5f, -1.2f), kBlack, 3) << "faded out";
-    faded.color.a = 0.5f;
-    p.object("Faded").set_local_position({-1.5f, -1.0f, 0});
-    SurfacePtr moved = p.picture();
-    EXPECT_PRED3(near, world_at(moved.get(), -1.5f, -0.85f), (Rgb{128, 128, 0}), 10) << "moved up";
-    for (int frame = 0; frame < StillRuns::kSettleFrames + 4; ++frame) p.picture();
-    EXPECT_PRED3(near, world_at(p.picture().get(), -1.5f, -0.85f), (Rgb{128, 128, 0}), 10)
-        << "and settled there";
+    change(p);
+    EXPECT_EQ(differing_pixels(p.picture().get(), want.get(), 3, -2.0f, -5.0f), 0);
 }
 
 TEST(RenderFixture, ColourAlphaIsClampedAndMultiplies) {

@@ -51,11 +51,8 @@ void ParticleRenderer::draw(const ParticleSystem& system, const GameView& view) 
     for (const Particle& p : particles) {
         float life = p.life > 0 ? p.life : 1.0f;
         float fade = std::clamp(1.0f - p.age / life, 0.0f, 1.0f);
-        int step = static_cast<int>(std::lround(fade * kFadeSteps));
-        if (step == 0 || tint.a == 0) continue;
-        SDL_Color c = tint;
-        c.a = static_cast<Uint8>(
-            std::lround(static_cast<float>(tint.a) * static_cast<float>(step) / kFadeSteps));
+        auto alpha = static_cast<Uint8>(std::lround(fade * 255.0f));
+        if (alpha == 0 || tint.a == 0) continue;
         SDL_FPoint centre = view.to_pixels(p.pos);
         if (!std::isfinite(centre.x) || !std::isfinite(centre.y)) continue;
         float size = p.size * kQuadScale * ppu;
@@ -63,7 +60,9 @@ void ParticleRenderer::draw(const ParticleSystem& system, const GameView& view) 
         int d = std::max(1, static_cast<int>(std::lround(size)));
         SDL_Rect dst{static_cast<int>(std::lround(centre.x - static_cast<float>(d) * 0.5f)),
                      static_cast<int>(std::lround(centre.y - static_cast<float>(d) * 0.5f)), d, d};
-        SDL_RenderCopy(renderer_, dot(d, c), nullptr, &dst);
+        SDL_Texture* t = dot(d, tint);
+        SDL_SetTextureAlphaMod(t, alpha);
+        SDL_RenderCopy(renderer_, t, nullptr, &dst);
     }
 }
 

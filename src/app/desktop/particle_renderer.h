@@ -1,8 +1,9 @@
 #pragma once
 // Particles as soft round dots tinted by the system's material colour, fading out with age.
-// Each dot is a small texture made at its own pixel size, colour and fade step, and copied
-// unscaled: the software renderer blends a plain copy far faster than a tinted, stretched
-// triangle.
+// Each dot is a small texture made at its own pixel size and colour, and copied unscaled: the
+// software renderer blends a plain copy far faster than a tinted, stretched triangle. The fade
+// is the copy's alpha: a texture for every fade step as well held thousands of dots (77 MB)
+// through the market's confetti.
 #include <SDL.h>
 
 #include <cstdint>
@@ -27,8 +28,6 @@ class ParticleRenderer {
     // The dot is this much larger than a particle's size: the soft edge fades to nothing, so
     // the dot looks about as large as `size`.
     static constexpr float kQuadScale = 1.6f;
-    // Fade steps between clear and the material's own alpha.
-    static constexpr int kFadeSteps = 32;
 
   private:
     SDL_Texture* dot(int diameter, SDL_Color color);

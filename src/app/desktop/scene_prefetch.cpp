@@ -10,7 +10,10 @@ void ScenePrefetch::update(Engine& engine, const GameView& view) {
     scene_loads_ = engine.scene_loads();
     ppu_ = view.pixels_per_unit();
     done_ = expected;
-    std::vector<SpriteCache::Request> requests;
+    // The current scene's sprites outside the view first (its first frame made only those in
+    // it), then the expected scenes' sprites in their view.
+    std::vector<SpriteCache::Request> requests =
+        scene_.exact_requests(SceneRenderer::draw_list(engine), view, SceneRenderer::Where::OffView);
     for (const std::string& name : expected) {
         if (name == engine.scene_name()) continue;
         StagedScene staged;
@@ -20,7 +23,8 @@ void ScenePrefetch::update(Engine& engine, const GameView& view) {
             continue;  // the load itself reports it, if it comes
         }
         try {
-            auto more = scene_.exact_requests(SceneRenderer::draw_list(staged.objects), view);
+            auto more = scene_.exact_requests(SceneRenderer::draw_list(staged.objects), view,
+                                              SceneRenderer::Where::InView);
             requests.insert(requests.end(), more.begin(), more.end());
         } catch (const ContentError&) {
             continue;  // a broken sprite: the scene's first frame names it

@@ -110,12 +110,13 @@ std::set<std::string, std::less<>> SceneRenderer::sprites_of(const Engine& engin
 }
 
 void SceneRenderer::prepare(const std::vector<Item>& items, const GameView& view) {
-    sprites_.prepare(exact_requests(items, view));
+    sprites_.prepare(exact_requests(items, view, Where::InView));
 }
 
 std::vector<SpriteCache::Request> SceneRenderer::exact_requests(const std::vector<Item>& items,
-                                                                const GameView& view) {
+                                                                const GameView& view, Where where) {
     std::vector<SpriteCache::Request> requests;
+    SDL_Rect v = view.rect();
     for (const Item& item : items) {
         if (item.part != Part::Sprite && item.part != Part::Image) continue;
         const SceneObject& o = *item.object;
@@ -123,12 +124,32 @@ std::vector<SpriteCache::Request> SceneRenderer::exact_requests(const std::vecto
         if (!((is_sprite ? o.sprite->color : o.image->color).a > 0)) continue;
         const std::string& path = is_sprite ? o.sprite->sprite : o.image->sprite;
         Affine m = o.world_matrix();
+        auto bounds = screen_bounds(path, m, view);
+        bool in_view = bounds && SDL_HasIntersection(&*bounds, &v);
+        if (in_view != (where == Where::InView)) continue;
         if (auto size = exact_size(path, m, is_sprite && o.sprite->flip_x, view))
             requests.push_back({path, size->width, size->box.flip_x, size->box.flip_y});
         else
             requests.push_back({path, 0, false, false, scale_bucket(raster_scale(m))});
     }
     return requests;
+}
+
+std::optional<SDL_Rect> SceneRenderer::screen_bounds(const std::string& path, const Affine& m,
+                                                     const GameView& view) {
+    const SvgSprite& file = sprites_.svg(path);
+    float hw = file.world_w() * 0.5f, hh = file.world_h() * 0.5f;
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (Vec3 corner : {Vec3{-hw, hh, 0}, Vec3{hw, hh, 0}, Vec3{hw, -hh, 0}, Vec3{-hw, -hh, 0}}) {
+        SDL_FPoint p = view.to_pixels(m.apply(corner));
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return std::nullopt;
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    // A pixel or two more on each side: rounding to whole pixels and filtering reach that far.
+    SDL_Rect r{static_cast<int>(std::floor(x0)) - 2, static_cast<int>(std::floor(y0)) - 2, 0, 0};
+    r.w = static_cast<int>(std::ceil(x1)) + 2 - r.x;
+    r.h = static_cast<int>(std::ceil(y1)) + 2 - r.y;
+    return r;
 }
 
 std::optional<SceneRenderer::ExactSize> SceneRenderer::exact_size(const std::string& path, const Affine& m,
@@ -166,20 +187,10 @@ std::optional<StillRuns::Look> SceneRenderer::look_of(const Item& item, const Ga
         .rgba = static_cast<std::uint32_t>(color.r << 24 | color.g << 16 | color.b << 8 | color.a),
         .flip_x = flip_x};
     if (color.a == 0) return look;  // draws nothing
-    const SvgSprite& file = sprites_.svg(path);
-    float hw = file.world_w() * 0.5f, hh = file.world_h() * 0.5f;
-    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-    for (Vec3 corner : {Vec3{-hw, hh, 0}, Vec3{hw, hh, 0}, Vec3{hw, -hh, 0}, Vec3{-hw, -hh, 0}}) {
-        SDL_FPoint p = view.to_pixels(m.apply(corner));
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return std::nullopt;
-        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-    }
-    // A pixel or two more on each side: rounding to whole pixels and filtering reach that far.
-    SDL_Rect touched{static_cast<int>(std::floor(x0)) - 2, static_cast<int>(std::floor(y0)) - 2, 0, 0};
-    touched.w = static_cast<int>(std::ceil(x1)) + 2 - touched.x;
-    touched.h = static_cast<int>(std::ceil(y1)) + 2 - touched.y;
+    auto touched = screen_bounds(path, m, view);
+    if (!touched) return std::nullopt;
     SDL_Rect v = view.rect();
-    if (!SDL_IntersectRect(&touched, &v, &look.bounds)) look.bounds = {0, 0, 0, 0};
+    if (!SDL_IntersectRect(&*touched, &v, &look.bounds)) look.bounds = {0, 0, 0, 0};
     if (color.a == 255) {
         auto e = exact_sprite(path, m, flip_x, view);
         if (e.sprite.texture && e.sprite.opaque) look.opaque = unscaled_rect(e.box, e.sprite.w, e.sprite.h);

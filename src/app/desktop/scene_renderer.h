@@ -46,8 +46,12 @@ class SceneRenderer {
     // What a frame draws, back to front.
     static std::vector<Item> draw_list(const Engine& engine);
     static std::vector<Item> draw_list(const std::vector<std::unique_ptr<SceneObject>>& objects);
-    // The sprites these items draw at their own pixel size, at the sizes they have in `view`.
-    std::vector<SpriteCache::Request> exact_requests(const std::vector<Item>& items, const GameView& view);
+    // The sprites these items draw at their own pixel size, at the sizes they have in `view`:
+    // those on screen, or those outside it (a popup waiting above the view), which a scene's
+    // first frame does not need.
+    enum class Where { InView, OffView };
+    std::vector<SpriteCache::Request> exact_requests(const std::vector<Item>& items, const GameView& view,
+                                                     Where where);
 
   private:
     void draw_item(const Item& item, const GameView& view);
@@ -64,6 +68,8 @@ class SceneRenderer {
     void prepare(const std::vector<Item>& items, const GameView& view);
     // The sprite at its own on-screen pixel size, when it is at rest and not turned.
     Exact exact_sprite(const std::string& path, const Affine& m, bool flip_x, const GameView& view);
+    // The pixels a sprite may touch on screen (not clipped to the view); empty when not finite.
+    std::optional<SDL_Rect> screen_bounds(const std::string& path, const Affine& m, const GameView& view);
     // What a sprite or UI image item puts on screen, for finding runs that stay the same.
     std::optional<StillRuns::Look> look_of(const Item& item, const GameView& view);
     // The object's world transform, pressed or wiggling as the finger makes it.

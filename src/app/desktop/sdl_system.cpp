@@ -76,7 +76,7 @@ SdlSystem::SdlSystem(bool offscreen) {
 
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         audio_error_ = std::string("cannot start SDL audio: ") + SDL_GetError();
-    } else if (Mix_OpenAudio(kMixRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    } else if (Mix_OpenAudio(kMixRate, MIX_DEFAULT_FORMAT, kMixChannels, 1024) != 0) {
         audio_error_ = std::string("cannot open the audio device: ") + Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     } else {

@@ -17,7 +17,10 @@ class SdlSystem {
     const std::string& audio_error() const { return audio_error_; }
     bool fonts() const { return fonts_; }
 
+    // The game's sounds are mono at this rate: a mono mix keeps each loaded sound at its own
+    // size (a stereo mix would hold every sample twice) and plays them as they are.
     static constexpr int kMixRate = 44100;
+    static constexpr int kMixChannels = 1;
     static constexpr int kChannels = 48;
 
   private:

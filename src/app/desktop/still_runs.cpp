@@ -162,7 +162,10 @@ std::optional<StillRuns::Made> StillRuns::make(const Looks& looks, std::size_t b
     }
     for (const SDL_Rect& b : made.bands) shown += area(b);
     long together = opaque ? copy_cost(0, area(rect)) : copy_cost(made.bands.empty() ? area(rect) : shown, 0);
-    made.worth = together * 10 < separately * 7;
+    // Worth it when the copy saves a good part of the drawing, and saves at least a blended
+    // pixel for every four pixels the texture holds (a view-sized texture over a backdrop that
+    // is copied anyway saves little for its 8 MB).
+    made.worth = together * 10 < separately * 7 && (separately - together) * 4 >= area(rect);
     if (!made.worth) made.texture.reset();
     return made;
 }

@@ -420,6 +420,37 @@ TEST(RenderQuad, AnUnscaledCopyCutToWhereItShowsLeavesOutTheEmptyCornersOnly) {
     EXPECT_TRUE(visible_bands(small.get()).empty()) << "a small picture is copied whole";
 }
 
+TEST(RenderPrefetch, BeyondItsBudgetAPrefetchOnlyFillsTheDiskCache) {
+    TempDir cache("budget");
+    GameView view = GameView::fit(360, 640);
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 360, 640, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target.get());
+    Resources resources({MK_TEST_CONTENT});
+    {
+        SpriteCache sprites(r, resources, RasterCache(cache.path));
+        sprites.begin_frame(view.pixels_per_unit());
+        // Eight backdrops as large as the view, each at a width of its own: twice the budget.
+        std::vector<SpriteCache::Request> requests;
+        for (int width = 360; width < 368; ++width)
+            requests.push_back({"render/backdrop", width, false, false, std::nullopt, true});
+        sprites.prefetch(requests);
+        for (int i = 0; i < 5000 && sprites.prefetching(); ++i) {
+            SDL_Delay(1);
+            sprites.begin_frame(view.pixels_per_unit());
+        }
+        ASSERT_FALSE(sprites.prefetching());
+        EXPECT_GT(sprites.textures(), 0u);
+        EXPECT_LE(sprites.textures(), static_cast<std::size_t>(SpriteCache::kMadeAheadViews))
+            << "held to the budget";
+        long on_disk =
+            std::distance(fs::recursive_directory_iterator(cache.path), fs::recursive_directory_iterator{});
+        EXPECT_GE(on_disk, 8) << "every one rasterised, the rest into the disk cache only";
+        EXPECT_TRUE(sprites.exact("render/backdrop", 367, false, false).texture)
+            << "drawn when first asked for";
+    }
+    SDL_DestroyRenderer(r);
+}
+
 TEST(RenderRasterCache, TrimmingDropsTheOldestRastersFirst) {
     TempDir dir("trim");
     RasterCache cache(dir.path);

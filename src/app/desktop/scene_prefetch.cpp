@@ -10,10 +10,9 @@ void ScenePrefetch::update(Engine& engine, const GameView& view) {
     scene_loads_ = engine.scene_loads();
     ppu_ = view.pixels_per_unit();
     done_ = expected;
-    // The current scene's sprites outside the view first (its first frame made only those in
-    // it), then the expected scenes' sprites in their view.
-    std::vector<SpriteCache::Request> requests =
-        scene_.exact_requests(SceneRenderer::draw_list(engine), view, SceneRenderer::Where::OffView);
+    // The expected scenes' sprites, those in their view first. A sprite staged outside the view
+    // is made too: a scene's start may bring it in.
+    std::vector<SpriteCache::Request> requests;
     for (const std::string& name : expected) {
         if (name == engine.scene_name()) continue;
         StagedScene staged;
@@ -23,9 +22,12 @@ void ScenePrefetch::update(Engine& engine, const GameView& view) {
             continue;  // the load itself reports it, if it comes
         }
         try {
-            auto more = scene_.exact_requests(SceneRenderer::draw_list(staged.objects), view,
-                                              SceneRenderer::Where::InView);
-            requests.insert(requests.end(), more.begin(), more.end());
+            auto items = SceneRenderer::draw_list(staged.objects);
+            auto in_view = scene_.exact_requests(items, view, SceneRenderer::Where::InView);
+            auto off_view = scene_.exact_requests(items, view, SceneRenderer::Where::OffView);
+            for (auto& r : off_view) r.if_room = true;  // a popup waiting above the view
+            requests.insert(requests.end(), in_view.begin(), in_view.end());
+            requests.insert(requests.end(), off_view.begin(), off_view.end());
         } catch (const ContentError&) {
             continue;  // a broken sprite: the scene's first frame names it
         }

@@ -110,7 +110,7 @@ std::set<std::string, std::less<>> SceneRenderer::sprites_of(const Engine& engin
 }
 
 void SceneRenderer::prepare(const std::vector<Item>& items, const GameView& view) {
-    sprites_.prepare(exact_requests(items, view, Where::InView));
+    sprites_.prepare(exact_requests(items, view, Where::Anywhere));
 }
 
 std::vector<SpriteCache::Request> SceneRenderer::exact_requests(const std::vector<Item>& items,
@@ -126,7 +126,7 @@ std::vector<SpriteCache::Request> SceneRenderer::exact_requests(const std::vecto
         Affine m = o.world_matrix();
         auto bounds = screen_bounds(path, m, view);
         bool in_view = bounds && SDL_HasIntersection(&*bounds, &v);
-        if (in_view != (where == Where::InView)) continue;
+        if (where != Where::Anywhere && in_view != (where == Where::InView)) continue;
         if (auto size = exact_size(path, m, is_sprite && o.sprite->flip_x, view))
             requests.push_back({path, size->width, size->box.flip_x, size->box.flip_y});
         else

@@ -47,9 +47,8 @@ class SceneRenderer {
     static std::vector<Item> draw_list(const Engine& engine);
     static std::vector<Item> draw_list(const std::vector<std::unique_ptr<SceneObject>>& objects);
     // The sprites these items draw at their own pixel size, at the sizes they have in `view`:
-    // those on screen, or those outside it (a popup waiting above the view), which a scene's
-    // first frame does not need.
-    enum class Where { InView, OffView };
+    // all of them, those on screen, or those outside it (a popup waiting above the view).
+    enum class Where { Anywhere, InView, OffView };
     std::vector<SpriteCache::Request> exact_requests(const std::vector<Item>& items, const GameView& view,
                                                      Where where);
 

@@ -31,6 +31,7 @@ struct SpriteCache::Prefetch {
         std::shared_ptr<const SvgSprite> file;
         SurfacePtr surface;
         bool failed = false;
+        bool disk_only = false;  // rasterised into the disk cache, not kept here
         std::atomic<bool> done{false};
     };
     std::vector<std::unique_ptr<Job>> jobs;
@@ -52,6 +53,7 @@ void SpriteCache::prefetch(const std::vector<Request>& requests) {
     auto p = std::make_unique<Prefetch>();
     std::set<ExactKey> wanted;
     std::set<std::tuple<std::string, int>> wanted_buckets;
+    double bytes = texture_bytes(), budget = kMadeAheadViews * 56.25 * ppu_ * ppu_ * 4;
     for (const Request& r : requests) {
         ExactKey key{r.path, r.width, r.flip_x, r.flip_y};
         if (r.bucket) {
@@ -60,10 +62,16 @@ void SpriteCache::prefetch(const std::vector<Request>& requests) {
         } else if (r.width < 1 || exact_.find(key) || !wanted.insert(key).second) {
             continue;
         }
-        svg(r.path);
+        const SvgSprite& file = svg(r.path);
+        double w = r.bucket ? file.world_w() * ppu_ * bucket_scale(*r.bucket) : r.width;
+        double more = w * w * file.world_h() / file.world_w() * 4;
+        bool room = bytes + more <= budget;
+        if (!room && r.if_room && !disk_.enabled()) continue;  // made when it is first drawn
+        if (room || !r.if_room) bytes += more;
         auto job = std::make_unique<Prefetch::Job>();
         job->key = key;
         job->bucket = r.bucket;
+        job->disk_only = !room && r.if_room;
         job->file = files_.find(r.path)->second;
         p->jobs.push_back(std::move(job));
     }
@@ -82,6 +90,10 @@ void SpriteCache::prefetch(const std::vector<Request>& requests) {
                 }
             } catch (...) {
                 j.failed = true;  // the scene's first frame tries again and reports it
+            }
+            if (j.disk_only) {
+                j.surface.reset();
+                j.failed = true;  // nothing to upload
             }
             j.done = true;
         }
@@ -143,6 +155,14 @@ void SpriteCache::upload_prefetched(double budget_ms) {
         std::all_of(prefetch_->jobs.begin(), prefetch_->jobs.end(),
                     [](const auto& j) { return j->done && j->failed; }))
         prefetch_.reset();
+}
+
+double SpriteCache::texture_bytes() const {
+    double bytes = 0;
+    auto add = [&](const auto&, const Entry& e) { bytes += 4.0 * e.w * e.h; };
+    buckets_.for_each(add);
+    exact_.for_each(add);
+    return bytes;
 }
 
 void SpriteCache::end_prefetch() {

@@ -57,6 +57,9 @@ class SpriteCache {
         int width;
         bool flip_x, flip_y;
         std::optional<int> bucket = std::nullopt;  // set: the scale bucket of a turned sprite (a prefetch)
+        // A prefetch makes it a texture only while the textures fit kMadeAheadViews; beyond that
+        // it is only rasterised into the disk cache, which the frame that first draws it reads.
+        bool if_room = false;
     };
     void prepare(const std::vector<Request>& requests);
     // Makes these sizes in the background while frames go on (the next scene's, ahead of its
@@ -64,6 +67,9 @@ class SpriteCache {
     // milliseconds. Replaces a prefetch still running. Without threads it does nothing: the
     // scene's first frame makes its sizes then.
     void prefetch(const std::vector<Request>& requests);
+    // Textures, in views' worth of pixels, a prefetch fills with requests made `if_room`: the
+    // current scene's and the next one's must fit beside each other and everything else.
+    static constexpr double kMadeAheadViews = 4;
     bool prefetching() const { return prefetch_ != nullptr; }
 
     // The SVG file of a sprite; throws a ContentError naming a missing or broken one.
@@ -84,6 +90,7 @@ class SpriteCache {
     void backdrop(SurfacePtr& surface, float pixels_per_unit) const;
     // Rasters the prefetch made go up as textures, for at most `budget_ms` (at least one).
     void upload_prefetched(double budget_ms);
+    double texture_bytes() const;
     // Waits for the prefetch's helpers and uploads what they made; the rest is left unmade.
     void end_prefetch();
     struct Prefetch;

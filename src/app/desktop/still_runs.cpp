@@ -88,10 +88,10 @@ std::vector<StillRuns::Run> StillRuns::plan(const Looks& looks, const DrawItem& 
 
 void StillRuns::forget_old() {
     // Kept a while when unused: a sprite that comes and goes (a beating heart) splits the same
-    // runs again and again. At most about two views of pixels.
+    // runs again and again. At most half a view of pixels.
     std::erase_if(made_, [&](const Made& m) { return frame_ - m.used > kKeepFrames; });
     made_.sort([](const Made& a, const Made& b) { return a.used > b.used; });
-    long budget = 2L * view_.w * view_.h;
+    long budget = static_cast<long>(view_.w) * view_.h / 2;
     for (auto it = made_.begin(); it != made_.end();) {
         long pixels = it->texture ? static_cast<long>(it->rect.w) * it->rect.h : 0;
         if (it->used != frame_ && pixels > budget) {

@@ -50,6 +50,10 @@ class TextureCache {
         std::erase_if(entries_, [&](const auto& e) { return gone(e.first); });
     }
     std::size_t size() const { return entries_.size(); }
+    template <class F>
+    void for_each(F f) const {
+        for (const auto& [key, entry] : entries_) f(key, entry.value);
+    }
 
   private:
     std::uint64_t keep_frames_;

@@ -60,11 +60,7 @@ void SceneRenderer::draw(const Engine& engine, const GameView& view) {
         turned_asked_.clear();
         turned_view_w_ = view.w;
     }
-    if (swapped || view.x != still_view_.x || view.y != still_view_.y || view.w != still_view_.w ||
-        view.h != still_view_.h) {
-        still_.reset(view.rect());
-        still_view_ = view.rect();
-    }
+    still_.begin_frame(view.rect(), swapped);
     if (frame_ % 128 == 0) std::erase_if(turned_asked_, [&](const auto& a) { return a.second + 2 < frame_; });
     text_.next_frame();
     particles_.next_frame();

@@ -93,7 +93,6 @@ class SceneRenderer {
     std::map<TurnedKey, std::uint64_t> turned_asked_;
     int turned_view_w_ = 0;
     StillRuns still_{renderer_};
-    SDL_Rect still_view_{};
 };
 
 }  // namespace mk

@@ -24,16 +24,6 @@ void unpremultiply(SDL_Surface* s) {
     }
 }
 
-}  // namespace
-
-void StillRuns::reset(const SDL_Rect& view) {
-    seen_.clear();
-    made_.clear();
-    view_ = view;
-}
-
-namespace {
-
 long area(const SDL_Rect& r) { return SDL_RectEmpty(&r) ? 0 : static_cast<long>(r.w) * r.h; }
 
 // What copying costs, in blended pixels: an opaque copy costs about a quarter of a blended one,
@@ -42,6 +32,13 @@ constexpr long kPerCopy = 2000;
 long copy_cost(long blended, long opaque) { return kPerCopy + blended + opaque / 4; }
 
 }  // namespace
+
+void StillRuns::begin_frame(const SDL_Rect& view, bool new_scene) {
+    if (!new_scene && SDL_RectEquals(&view, &view_)) return;
+    seen_.clear();
+    made_.clear();
+    view_ = view;
+}
 
 std::vector<StillRuns::Run> StillRuns::plan(const Looks& looks, const DrawItem& draw_item) {
     ++frame_;

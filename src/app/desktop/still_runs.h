@@ -54,8 +54,8 @@ class StillRuns {
 
     explicit StillRuns(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-    // A new scene or view: everything counts as moving again.
-    void reset(const SDL_Rect& view);
+    // Once a frame: on a new scene or view everything counts as moving again.
+    void begin_frame(const SDL_Rect& view, bool new_scene);
     // Once a frame, with the looks of the draw list back to front: the runs to copy as one, in
     // order, their textures made now where missing (at most one a frame, so no frame pays for many).
     std::vector<Run> plan(const Looks& looks, const DrawItem& draw_item);

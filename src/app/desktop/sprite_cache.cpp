@@ -53,7 +53,8 @@ void SpriteCache::prefetch(const std::vector<Request>& requests) {
     auto p = std::make_unique<Prefetch>();
     std::set<ExactKey> wanted;
     std::set<std::tuple<std::string, int>> wanted_buckets;
-    double bytes = texture_bytes(), budget = kMadeAheadViews * 56.25 * ppu_ * ppu_ * 4;
+    double view_pixels = 4.0 * Camera::kHalfWidth * Camera::kHalfHeight * ppu_ * ppu_;
+    double bytes = texture_bytes(), budget = kMadeAheadViews * view_pixels * 4;
     for (const Request& r : requests) {
         ExactKey key{r.path, r.width, r.flip_x, r.flip_y};
         if (r.bucket) {

@@ -36,8 +36,7 @@ ParticleRenderer::ParticleRenderer(SDL_Renderer* renderer)
     : renderer_(renderer), format_(texture_format(renderer)) {}
 
 SDL_Texture* ParticleRenderer::dot(int diameter, SDL_Color color) {
-    Key key{diameter, static_cast<std::uint32_t>(color.r) << 24 | static_cast<std::uint32_t>(color.g) << 16 |
-                          static_cast<std::uint32_t>(color.b) << 8 | color.a};
+    Key key{diameter, pack(color)};
     if (TexturePtr* t = dots_.find(key)) return t->get();
     SurfacePtr s = soft_dot(diameter, color);
     return dots_.insert(key, upload(renderer_, s.get(), format_, "a particle dot").texture).get();

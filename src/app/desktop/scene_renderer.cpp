@@ -175,13 +175,12 @@ std::optional<StillRuns::Look> SceneRenderer::look_of(const Item& item, const Ga
     SDL_Color color = to_sdl_color(is_sprite ? o.sprite->color : o.image->color);
     bool flip_x = is_sprite && o.sprite->flip_x;
     Affine m = matrix_of(o);
-    StillRuns::Look look{
-        .object = &o,
-        .part = static_cast<int>(item.part),
-        .path = path,
-        .placement = {m.m[0][0], m.m[0][1], m.m[1][0], m.m[1][1], m.t.x, m.t.y},
-        .rgba = static_cast<std::uint32_t>(color.r << 24 | color.g << 16 | color.b << 8 | color.a),
-        .flip_x = flip_x};
+    StillRuns::Look look{.object = &o,
+                         .part = static_cast<int>(item.part),
+                         .path = path,
+                         .placement = {m.m[0][0], m.m[0][1], m.m[1][0], m.m[1][1], m.t.x, m.t.y},
+                         .rgba = pack(color),
+                         .flip_x = flip_x};
     if (color.a == 0) return look;  // draws nothing
     auto touched = screen_bounds(path, m, view);
     if (!touched) return std::nullopt;

@@ -36,6 +36,12 @@ inline bool rect_contains(const SDL_Rect& outer, const SDL_Rect& inner) {
            inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
 }
 
+// The colour as one number, red highest (a cache key).
+inline Uint32 pack(SDL_Color c) {
+    return static_cast<Uint32>(c.r) << 24 | static_cast<Uint32>(c.g) << 16 | static_cast<Uint32>(c.b) << 8 |
+           c.a;
+}
+
 // Channels clamped to 0..1 (a fade tween may overshoot with OutBack).
 SDL_Color to_sdl_color(Color c);
 

@@ -7,13 +7,6 @@
 
 namespace mk {
 
-namespace {
-Uint32 pack(SDL_Color c) {
-    return static_cast<Uint32>(c.r) << 24 | static_cast<Uint32>(c.g) << 16 | static_cast<Uint32>(c.b) << 8 |
-           c.a;
-}
-}  // namespace
-
 TextRenderer::TextRenderer(SDL_Renderer* renderer, bool fonts, std::string font_file)
     : renderer_(renderer), font_file_(std::move(font_file)) {
     std::error_code ec;

@@ -31,11 +31,12 @@ class DragEvent {
     int next_id_ = 1;
 };
 
-// What the automation needs of a making drag component: whether it keeps its object in a clamp
-// rectangle (a stirring tool).
+// What the automation and the hints need of a making drag component: whether it keeps its object
+// in a clamp rectangle (a stirring tool), and where its object is to be dropped now.
 class MakingDrag : public DragBehaviour {
   public:
     virtual const DropRect* clamp_rect() const = 0;
+    virtual const DropRect* drop_rect() const = 0;
 };
 
 template <class Script>
@@ -106,6 +107,10 @@ class Making_Drag : public MakingDrag {
     const DropRect* clamp_rect() const override {
         const StirringTool* t = tool();
         return t ? &t->clamp : nullptr;
+    }
+    const DropRect* drop_rect() const override {
+        const DropRule<Script>* row = rule();
+        return row ? &row->rect : nullptr;
     }
 
   protected:

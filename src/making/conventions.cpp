@@ -5,6 +5,7 @@
 #include "game/cosmetics.h"
 #include "platform/engine.h"
 #include "shell/GameManager.h"
+#include "shell/Home_Button.h"
 
 namespace mk {
 
@@ -136,6 +137,8 @@ Routine tapped(Behaviour& self, const char* button, int hint) {
 }
 
 Routine finish(Behaviour& self) {
+    // The finish's own Home takes over from the corner button.
+    if (SceneObject* corner = self.engine().find(kHomeButton)) corner->set_active(false);
     self.find("Layer").sprite_renderer().enabled = true;
     self.engine().tweens().play("layer_anim");
     co_await wait(0.5);

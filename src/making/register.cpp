@@ -1,5 +1,7 @@
 #include "making/register.h"
 
+#include "making/Hint_Nudge.h"
+
 namespace mk {
 
 // Each cosmetic's folder registers its making script.
@@ -15,6 +17,7 @@ void register_making(BehaviourRegistry& registry) {
     register_lipstick(registry);
     register_mascara(registry);
     register_nailpolish(registry);
+    registry.add<Hint_Nudge>("Hint_Nudge");
 }
 
 }  // namespace mk

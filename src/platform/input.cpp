@@ -84,6 +84,7 @@ void Input::process(Engine& engine) {
             case Type::Press: {
                 if (down_) break;
                 down_ = true;
+                ++presses_;
                 pos_ = e.world;
                 if (engine.gate().consume_press(e.world) || engine.ads().consume_press(e.world)) {
                     pressed_ = nullptr;

@@ -40,6 +40,8 @@ class Input {
     bool down() const { return down_; }
     Vec2 position() const { return pos_; }
     SceneObject* pressed() const { return pressed_; }
+    // Presses of the pointer so far: a tap within one frame still counts as a touch.
+    unsigned presses() const { return presses_; }
     // The last tap that landed on a disabled tap button (a locked cosmetic, a step not due yet),
     // for the player's "not yet" wiggle. Counted, so the same button tapped twice wiggles twice.
     // Not traced: it changes nothing in the game.
@@ -72,6 +74,7 @@ class Input {
     bool multi_touch_ = false;
     Vec2 pos_;
     SceneObject* pressed_ = nullptr;
+    unsigned presses_ = 0;
     Refusal refusal_;
 };
 

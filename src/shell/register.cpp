@@ -2,6 +2,7 @@
 
 #include "shell/Account_Splash_Script.h"
 #include "shell/GameManager.h"
+#include "shell/Home_Button.h"
 #include "shell/Loading_Script.h"
 #include "shell/MainMenu_Script.h"
 #include "shell/Prompts.h"
@@ -23,6 +24,8 @@ void register_shell(BehaviourRegistry& r) {
         t.message("play_btn", &MainMenu_Script::play_btn);
     });
     r.add<BgSoundScript>("BgSoundScript");
+    r.add<Home_Button>("Home_Button",
+                       [](TypeBuilder<Home_Button>& t) { t.message("home_btn", &Home_Button::home_btn); });
     r.add<Loading_Script>("Loading_Script");
     r.add<RateUs_Script>("RateUs_Script", [](TypeBuilder<RateUs_Script>& t) {
         t.message("rateus", &RateUs_Script::rateus)

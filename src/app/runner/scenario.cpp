@@ -263,6 +263,9 @@ class Runner {
         if (!draggable(tool)) fail("'" + tool.name() + "' carries no drag component to stir with");
         const int* count = stir_count(tool);
         if (!count) fail("no stir counter counts '" + tool.name() + "'");
+        // A finger takes the tool where it rests, not where it flies in.
+        for (Ticks settle = e_.now() + to_ticks(5); e_.tweens().running_on(tool) && e_.now() < settle;)
+            frame();
         Vec2 start = collider_centre(tool);
         Vec3 pos = tool.position();
         Vec2 offset{pos.x - start.x, pos.y - start.y};

@@ -107,7 +107,8 @@ std::optional<Hint_Nudge::Target> Hint_Nudge::waiting() const {
         return Target{at_tip(in_view(xy(o->position()))), at_tip(in_view(to)), true};
     }
     for (const auto& o : engine().objects()) {
-        if (!o->active() || !o->button || !o->button->enabled || !o->collider || !o->collider->enabled) continue;
+        if (!o->active() || !o->button || !o->button->enabled || !o->collider || !o->collider->enabled)
+            continue;
         if (o->name() == kHomeButton || !inside_view(o->position())) continue;
         Vec2 on = at_tip(in_view(xy(o->position())));
         return Target{on, on, false};

@@ -17,7 +17,8 @@ class AudioSource {
     std::string clip;
     bool loop = false;
     float volume = 1.0f;
-    Ticks length = 0;  // clip length, filled in from the clip file at load
+    bool music = false;  // follows the music volume; every other source the effects volume
+    Ticks length = 0;    // clip length, filled in from the clip file at load
 
     void play();   // resumes a paused source; restarts one that is playing or stopped
     void pause();  // keeps the position

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/ads.h"
+#include "platform/audio_mix.h"
 #include "platform/behaviour.h"
 #include "platform/browser.h"
 #include "platform/clock.h"
@@ -124,6 +125,8 @@ class Engine {
     SettingsStore& store() { return store_; }
     Ads& ads() { return *ads_; }
     ParentalGate& gate() { return gate_; }
+    // The music and effects volumes the player mixes by.
+    MixLevels& mix_levels() { return mix_levels_; }
     void set_ads(std::unique_ptr<Ads> ads) { ads_ = std::move(ads); }
     BehaviourRegistry& registry() { return registry_; }
     void debug_log(const std::string& line);
@@ -154,6 +157,7 @@ class Engine {
     Browser browser_;
     std::unique_ptr<Ads> ads_;
     ParentalGate gate_;
+    MixLevels mix_levels_;
     Scheduler scheduler_;
     Tweens tweens_;
     Input input_;

@@ -235,7 +235,7 @@ class Builder {
         }
         if (j.contains("audio")) {
             const json& s = j["audio"];
-            check_keys(s, where + " audio", {"clip", "loop", "volume", "play_on_start"});
+            check_keys(s, where + " audio", {"clip", "loop", "volume", "music", "play_on_start"});
             AudioSource a;
             a.clip = get<std::string>(s, "clip", "", where);
             if (a.clip.empty()) fail(where, "audio source without a clip");
@@ -246,6 +246,7 @@ class Builder {
             }
             a.loop = get<bool>(s, "loop", false, where);
             a.volume = get<float>(s, "volume", 1.0f, where);
+            a.music = get<bool>(s, "music", false, where);
             o->audio = a;
             if (get<bool>(s, "play_on_start", false, where)) out_.play_audio.push_back(o);
         }

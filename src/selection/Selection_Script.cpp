@@ -4,6 +4,7 @@
 #include "platform/build_settings.h"
 #include "platform/engine.h"
 #include "shell/GameManager.h"
+#include "shell/volumes.h"
 
 namespace mk {
 
@@ -24,6 +25,9 @@ void Selection_Script::start() {
     if (g.sound == 1) find("Sound_Button").ui_image().sprite = engine().load_sprite("sound-off");
     if (g.voiceover == 0) find("Voice_Over_Button").ui_image().sprite = engine().load_sprite("on");
     if (g.voiceover == 1) find("Voice_Over_Button").ui_image().sprite = engine().load_sprite("off");
+    apply_volumes(engine());
+    for (Volume v : {Volume::Music, Volume::Effects})
+        volume_button(v).ui_image().sprite = engine().load_sprite(volume_sprite(v, volume_step(engine(), v)));
 }
 
 // Exact comparisons: a tap while the strip still moves does nothing.
@@ -109,6 +113,23 @@ void Selection_Script::sound_btn() {
         g.sound = 0;
         music.play();
     }
+}
+
+SceneObject& Selection_Script::volume_button(Volume which) {
+    return find(which == Volume::Music ? "Music_Volume" : "Effects_Volume");
+}
+
+void Selection_Script::music_volume_btn() {
+    int step = turn_volume(engine(), Volume::Music);
+    volume_button(Volume::Music).ui_image().sprite = engine().load_sprite(volume_sprite(Volume::Music, step));
+}
+
+// The popup's own sound lets a parent hear the new effects volume at once.
+void Selection_Script::effects_volume_btn() {
+    int step = turn_volume(engine(), Volume::Effects);
+    volume_button(Volume::Effects).ui_image().sprite =
+        engine().load_sprite(volume_sprite(Volume::Effects, step));
+    find("PopUp_Sound").audio_source().play();
 }
 
 void Selection_Script::voice_over_btn() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/behaviour.h"
+#include "shell/volumes.h"
 
 namespace mk {
 
@@ -24,9 +25,12 @@ class Selection_Script : public Behaviour {
     void privacy_btn();
     void sound_btn();
     void voice_over_btn();
+    void music_volume_btn();
+    void effects_volume_btn();
 
   private:
     Routine go_to_market(const char* cosmetic);
+    SceneObject& volume_button(Volume which);
 };
 
 }  // namespace mk

@@ -1,6 +1,7 @@
 #include "selection/register.h"
 
 #include "selection/Selection_Script.h"
+#include "shell/volumes.h"
 
 namespace mk {
 
@@ -21,7 +22,14 @@ void register_selection(BehaviourRegistry& r) {
             .message("rate_btn", &S::rate_btn)
             .message("privacy_btn", &S::privacy_btn)
             .message("sound_btn", &S::sound_btn)
-            .message("voice_over_btn", &S::voice_over_btn);
+            .message("voice_over_btn", &S::voice_over_btn)
+            .message("music_volume_btn", &S::music_volume_btn)
+            .message("effects_volume_btn", &S::effects_volume_btn)
+            .needs([](const S&, Needs& n) {
+                for (Volume v : {Volume::Music, Volume::Effects})
+                    for (int step = 0; step <= kVolumeSteps; ++step)
+                        n.sprites.push_back(volume_sprite(v, step));
+            });
     });
 }
 

@@ -1,10 +1,12 @@
 #include "shell/Account_Splash_Script.h"
 
 #include "platform/engine.h"
+#include "shell/volumes.h"
 
 namespace mk {
 
 void Account_Splash_Script::start() {
+    apply_volumes(engine());  // the title jingle already plays at the chosen music volume
     engine().expect_scene("Splash");
     engine().expect_scene("MainMenu");
     start_routine("intro", intro());

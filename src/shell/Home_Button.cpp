@@ -16,7 +16,8 @@ void Home_Button::home_btn() {
     }
     armed_until_ = engine().now() + to_ticks(kSecondTap);
     // Eight half-beats of a quarter second: it pulses for the two seconds and ends at rest.
-    scale(button, {button.local_scale().x * 1.25f, button.local_scale().y * 1.25f}, 0.25).loops(8, Loop::Yoyo);
+    scale(button, {button.local_scale().x * 1.25f, button.local_scale().y * 1.25f}, 0.25)
+        .loops(8, Loop::Yoyo);
     if (button.audio) button.audio_source().play();
 }
 

@@ -892,35 +892,45 @@ TEST(RenderAudio, MixerChannelsFollowTheEngineSources) {
     ASSERT_GE(ch, 0) << "the music should be on a channel";
     ASSERT_GE(stir_ch, 0);
     EXPECT_NE(ch, stir_ch);
-    EXPECT_TRUE(Mix_Playing(ch));
+    EXPECT_TRUE(mirror.voice(ch)->playing);
 
     music.audio->pause();
     p.driver->frame();
-    EXPECT_TRUE(Mix_Paused(ch));
+    EXPECT_TRUE(mirror.voice(ch)->paused);
     music.audio->play();  // resumes where it stopped, on the same channel
     music.audio->volume = 0.5f;
     p.driver->frame();
     EXPECT_EQ(mirror.channel_of(music), ch);
-    EXPECT_FALSE(Mix_Paused(ch));
-    EXPECT_EQ(Mix_Volume(ch, -1), MIX_MAX_VOLUME / 2);
+    EXPECT_FALSE(mirror.voice(ch)->paused);
+    EXPECT_FLOAT_EQ(mirror.voice(ch)->gain, 0.5f);
+    // The settings' music level scales music only.
+    music.audio->music = true;
+    p.engine().mix_levels() = {.music = 0.5f, .effects = 1};
+    p.driver->frame();
+    EXPECT_FLOAT_EQ(mirror.voice(ch)->gain, 0.25f);
+    EXPECT_FLOAT_EQ(mirror.voice(stir_ch)->gain, 1.0f);
+    p.engine().mix_levels() = {.music = 1, .effects = 0.25f};
+    p.driver->frame();
+    EXPECT_FLOAT_EQ(mirror.voice(ch)->gain, 0.5f);
+    EXPECT_FLOAT_EQ(mirror.voice(stir_ch)->gain, 0.25f);
 
     music.audio->stop();
     p.driver->frame();
-    EXPECT_FALSE(Mix_Playing(ch));
+    EXPECT_FALSE(mirror.voice(ch)->playing);
     EXPECT_EQ(mirror.channel_of(music), -1);
     music.audio->play();
     p.driver->frame();
     ch = mirror.channel_of(music);
     ASSERT_GE(ch, 0);
-    EXPECT_TRUE(Mix_Playing(ch));
+    EXPECT_TRUE(mirror.voice(ch)->playing);
 
     // A scene load: the surviving music plays on; the scene's own sound is halted.
     music.mark_survive();
     p.engine().load_scene_now("render_test");
     p.driver->frame();
     EXPECT_EQ(mirror.channel_of(music), ch);
-    EXPECT_TRUE(Mix_Playing(ch));
-    EXPECT_FALSE(Mix_Playing(stir_ch));
+    EXPECT_TRUE(mirror.voice(ch)->playing);
+    EXPECT_FALSE(mirror.voice(stir_ch)->playing);
 }
 
 void push_window_event(Uint8 what) {
@@ -948,14 +958,15 @@ TEST(RenderAudio, MinimisedTheGameStandsStillAndIsSilent) {
     p.driver->frame();
     EXPECT_TRUE(p.driver->suspended());
     EXPECT_EQ(p.engine().now(), before) << "no game time passes while minimised";
-    EXPECT_TRUE(Mix_Paused(ch));
+    EXPECT_TRUE(p.driver->audio().silent());
 
     push_window_event(SDL_WINDOWEVENT_RESTORED);
     p.driver->frame();
     EXPECT_FALSE(p.driver->suspended());
     EXPECT_GT(p.engine().now(), before);
-    EXPECT_FALSE(Mix_Paused(ch));
-    EXPECT_TRUE(Mix_Paused(stir_ch)) << "what the game paused stays paused";
+    EXPECT_FALSE(p.driver->audio().silent());
+    EXPECT_FALSE(p.driver->audio().voice(ch)->paused);
+    EXPECT_TRUE(p.driver->audio().voice(stir_ch)->paused) << "what the game paused stays paused";
 }
 
 // --- adverts --------------------------------------------------------------------------------

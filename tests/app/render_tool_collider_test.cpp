@@ -28,7 +28,8 @@ Painted painted(const SvgSprite& sprite) {
     SurfacePtr s(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
     Painted p;
     const auto* px = static_cast<const Uint8*>(s->pixels);
-    float unit_x = sprite.world_w() / static_cast<float>(s->w), unit_y = sprite.world_h() / static_cast<float>(s->h);
+    float unit_x = sprite.world_w() / static_cast<float>(s->w),
+          unit_y = sprite.world_h() / static_cast<float>(s->h);
     for (int y = 0; y < s->h; ++y)
         for (int x = 0; x < s->w; ++x) {
             if (px[y * s->pitch + x * 4 + 3] < 64) continue;

@@ -1,10 +1,9 @@
 // The hand shown to a child who is stuck, on the real blush-on scene: stirring that does not
 // count, and a step that waits while nobody touches the screen.
-#include "making/Hint_Nudge.h"
-
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture.h"
+#include "making/Hint_Nudge.h"
 #include "making/blushon/Blushon_Making_Script.h"
 
 namespace mk {

@@ -198,3 +198,40 @@ TEST_F(Hub, HomeAndBackKeepsTheFlow) {
 
 }  // namespace
 }  // namespace mk
+
+namespace mk {
+namespace {
+
+// Each volume steps down to silent and round to full again, kept for the next launch.
+TEST(HubVolumes, EachTapIsOneStepQuieterSilentComesRoundToFullAndIsKept) {
+    test::reset_game_state();
+    test::TestGame game;
+    game->load_scene_now("Selection");
+    game.frame();
+    game.tap_message("setting_btn");
+    game.run(0.7);
+    EXPECT_FLOAT_EQ(game->mix_levels().music, 1);
+    const float steps[] = {0.75f, 0.5f, 0.25f, 0, 1, 0.75f};
+    for (float want : steps) {
+        game.tap_object("Music_Volume");
+        EXPECT_FLOAT_EQ(game->mix_levels().music, want);
+        EXPECT_EQ(game->get("Music_Volume").ui_image().sprite,
+                  "Selection/Music_Volume_" + std::to_string(static_cast<int>(want * 4)));
+    }
+    EXPECT_FLOAT_EQ(game->mix_levels().effects, 1) << "the music's button turned the effects";
+    game.tap_object("Effects_Volume");
+    EXPECT_FLOAT_EQ(game->mix_levels().effects, 0.75f);
+    EXPECT_TRUE(game.traced("\"obj\":\"PopUp_Sound\"")) << "no sound to hear the new volume by";
+
+    test::TestGame later;
+    later.store().set("music_quieter", game.store().get("music_quieter"));
+    later.store().set("effects_quieter", game.store().get("effects_quieter"));
+    later->load_scene_now("Selection");
+    later.frame();
+    EXPECT_FLOAT_EQ(later->mix_levels().music, 0.75f);
+    EXPECT_FLOAT_EQ(later->mix_levels().effects, 0.75f);
+    EXPECT_EQ(later->get("Effects_Volume").ui_image().sprite, "Selection/Effects_Volume_3");
+}
+
+}  // namespace
+}  // namespace mk

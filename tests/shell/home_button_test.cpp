@@ -38,8 +38,8 @@ TEST_P(HomeButton, OneTapOnlyPulsesASecondWithinTwoSecondsGoesToTheHub) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MarketAndMaking, HomeButton,
-                         ::testing::Values("Market_Scene", "Blushon_Making", "EyeShade_Making", "Lipstick_Making",
-                                           "Mascara_Making", "NailPolish_Making"));
+                         ::testing::Values("Market_Scene", "Blushon_Making", "EyeShade_Making",
+                                           "Lipstick_Making", "Mascara_Making", "NailPolish_Making"));
 
 }  // namespace
 }  // namespace mk

@@ -5,10 +5,29 @@
 
 namespace mk {
 
+AudioMirror::AudioMirror(bool enabled) : enabled_(enabled) {
+    if (!enabled_) return;
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    // Our mixer adds 16-bit samples; SDL_mixer converts every clip to the device's format.
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS) {
+        SDL_Log("sound off: the audio device does not take 16-bit samples");
+        enabled_ = false;
+        return;
+    }
+    mixer_ = Mixer(rate, channels);
+    Mix_HookMusic(&AudioMirror::fill, this);
+}
+
 AudioMirror::~AudioMirror() {
     if (!enabled_) return;
-    for (auto& [key, track] : tracks_)
-        if (owns(key, track)) Mix_HaltChannel(track.channel);
+    Mix_HookMusic(nullptr, nullptr);
+}
+
+void AudioMirror::fill(void* self, Uint8* stream, int bytes) {
+    auto* mirror = static_cast<AudioMirror*>(self);
+    std::lock_guard lock(mirror->voices_mutex_);
+    mirror->mixer_.mix({reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / 2});
 }
 
 Mix_Chunk* AudioMirror::chunk(Engine& engine, const std::string& clip) {
@@ -42,22 +61,23 @@ bool AudioMirror::owns(int key, const Track& track) const {
 }
 
 int AudioMirror::free_channel() {
-    int count = Mix_AllocateChannels(-1);
-    owner_.resize(static_cast<std::size_t>(count), -1);
+    int count = static_cast<int>(owner_.size());
     for (int c = 0; c < count; ++c)
         if (owner_[c] < 0) return c;
-    // A channel whose one-shot has ended may be taken over.
+    // A voice whose one-shot has ended may be taken over.
     for (int c = 0; c < count; ++c)
-        if (!Mix_Playing(c)) return c;
+        if (!mixer_.voices[c].playing) return c;
     if (count >= 256) return -1;
-    Mix_AllocateChannels(count + 16);
+    std::lock_guard lock(voices_mutex_);
+    mixer_.voices.resize(static_cast<std::size_t>(count + 16));
     owner_.resize(static_cast<std::size_t>(count + 16), -1);
     return count;
 }
 
 void AudioMirror::release(int key, Track& track) {
     if (owns(key, track)) {
-        Mix_HaltChannel(track.channel);
+        std::lock_guard lock(voices_mutex_);
+        mixer_.voices[track.channel].playing = false;
         owner_[track.channel] = -1;
     }
     track.channel = -1;
@@ -72,18 +92,26 @@ void AudioMirror::start(Engine& engine, int key, Track& track, const AudioSource
     if (owner_[channel] >= 0) {
         if (auto it = tracks_.find(owner_[channel]); it != tracks_.end()) it->second.channel = -1;
     }
-    Mix_HaltChannel(channel);
     track.volume = -1;
-    if (Mix_PlayChannel(channel, c, source.loop ? -1 : 0) < 0) {
-        engine.warn("cannot play sound clip '" + source.clip + "': " + Mix_GetError());
-        return;
+    {
+        std::lock_guard lock(voices_mutex_);
+        mixer_.voices[channel] = {.samples = {reinterpret_cast<const std::int16_t*>(c->abuf), c->alen / 2},
+                                  .loop = source.loop,
+                                  .playing = true,
+                                  .gain = 0};  // set by the sync that follows
     }
     owner_[channel] = key;
     track.channel = channel;
 }
 
+void AudioMirror::pause_voice(int channel, bool paused) {
+    std::lock_guard lock(voices_mutex_);
+    mixer_.voices[channel].paused = paused;
+}
+
 void AudioMirror::sync(Engine& engine) {
     if (!enabled_) return;
+    const MixLevels& levels = engine.mix_levels();
     std::set<int> seen;
     for (const auto& owned : engine.objects()) {
         const SceneObject& o = *owned;
@@ -103,20 +131,21 @@ void AudioMirror::sync(Engine& engine) {
             else
                 release(key, track);
             if (owns(key, track) && state == State::Paused)
-                Mix_Pause(track.channel);  // played and paused at once
+                pause_voice(track.channel, true);  // played and paused at once
         } else if (state != track.state && owns(key, track)) {
             if (state == State::Stopped)
                 release(key, track);
-            else if (state == State::Paused)
-                Mix_Pause(track.channel);
-            else if (!suspended_)
-                Mix_Resume(track.channel);
+            else
+                pause_voice(track.channel, state == State::Paused);
         }
         track.state = state;
         if (owns(key, track)) {
-            int volume =
-                static_cast<int>(std::lround(std::clamp(source.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-            if (volume != track.volume) Mix_Volume(track.channel, volume);
+            float volume = std::clamp(source.volume, 0.0f, 1.0f) *
+                           std::clamp(source.music ? levels.music : levels.effects, 0.0f, 1.0f);
+            if (volume != track.volume) {
+                std::lock_guard lock(voices_mutex_);
+                mixer_.voices[track.channel].gain = volume;
+            }
             track.volume = volume;
         }
     }
@@ -134,16 +163,21 @@ void AudioMirror::sync(Engine& engine) {
 void AudioMirror::suspend() {
     if (!enabled_ || suspended_) return;
     suspended_ = true;
-    Mix_Pause(-1);
+    std::lock_guard lock(voices_mutex_);
+    mixer_.paused = true;
 }
 
+// Sources the game itself paused stay paused: their voices keep their own flag.
 void AudioMirror::resume() {
     if (!enabled_ || !suspended_) return;
     suspended_ = false;
-    Mix_Resume(-1);
-    // Sources the game itself paused stay paused.
-    for (auto& [key, track] : tracks_)
-        if (owns(key, track) && track.state == AudioSource::State::Paused) Mix_Pause(track.channel);
+    std::lock_guard lock(voices_mutex_);
+    mixer_.paused = false;
+}
+
+const MixVoice* AudioMirror::voice(int channel) const {
+    if (channel < 0 || channel >= static_cast<int>(mixer_.voices.size())) return nullptr;
+    return &mixer_.voices[static_cast<std::size_t>(channel)];
 }
 
 int AudioMirror::channel_of(const SceneObject& object) const {

@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""Draws the sprites of the hub's settings popup that show a volume, and the popup's taller card.
+
+Writes
+- content/sprites/Selection/Music_Volume_0..4.svg, Effects_Volume_0..4.svg: a pill with a note
+  (the music) or a sparkle (the sounds) and four bars rising left to right, as many filled as the
+  volume's step; at 0 the icon is crossed out;
+- content/sprites/Selection/Setting_Card.svg: the card with three boxes: the toggles, the two
+  volumes, the links.
+
+Run from the repository root: python3 tools/art/settings_art.py
+Standard library only; the output is committed, so the game never runs this.
+"""
+
+import os
+
+SPRITES = os.path.join("content", "sprites", "Selection")
+INK = "#6B3F5C"
+
+
+def svg(w, h, body, defs=""):
+    d = f"<defs>{defs}</defs>" if defs else ""
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">{d}{body}</svg>\n'
+
+
+NOTE = (f'<g transform="translate(20 18)"><path d="M26 8 L52 2 L52 46" fill="none" stroke="{INK}" stroke-width="6" '
+        'stroke-linecap="round" stroke-linejoin="round"/><path d="M26 8 L26 54" stroke="' + INK + '" stroke-width="6" '
+        f'stroke-linecap="round"/><ellipse cx="18" cy="56" rx="11" ry="8" fill="{INK}"/>'
+        f'<ellipse cx="44" cy="48" rx="11" ry="8" fill="{INK}"/></g>')
+SPARKLE = (f'<g transform="translate(54 55)"><path d="M0 -34 Q6 -6 34 0 Q6 6 0 34 Q-6 6 -34 0 Q-6 -6 0 -34 Z" '
+           f'fill="#FFD45C" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
+           '<circle cx="24" cy="-24" r="6" fill="#FFD45C" stroke="' + INK + '" stroke-width="3"/></g>')
+
+
+def volume(icon, face, edge, step):
+    defs = (f'<linearGradient id="f" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="#FFFFFF"/>'
+            f'<stop offset="1" stop-color="{face}"/></linearGradient>')
+    body = (f'<rect x="6" y="10" width="188" height="96" rx="48" fill="{edge}" opacity="0.35"/>'
+            f'<rect x="6" y="6" width="188" height="96" rx="48" fill="url(#f)" stroke="{edge}" stroke-width="6"/>'
+            + icon)
+    for i in range(4):
+        h = 22 + 14 * i
+        x = 106 + 20 * i
+        fill = edge if i < step else "#E9E1F2"
+        body += f'<rect x="{x}" y="{84 - h}" width="14" height="{h}" rx="6" fill="{fill}" stroke="{INK}" stroke-width="3"/>'
+    if step == 0:
+        body += (f'<path d="M26 22 L84 86" stroke="#F2679F" stroke-width="9" stroke-linecap="round"/>')
+    return svg(200, 112, body, defs)
+
+
+def card():
+    defs = ('<linearGradient id="card" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="#FFFFFF"/>'
+            '<stop offset="1" stop-color="#FFEFF6"/></linearGradient>'
+            '<linearGradient id="band" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="#FFA9CB"/>'
+            '<stop offset="1" stop-color="#F2679F"/></linearGradient>')
+    body = ('<rect x="8" y="18" width="484" height="696" rx="50" fill="#7E5CC4" opacity="0.3"/>'
+            '<rect x="6" y="6" width="488" height="700" rx="50" fill="url(#card)" stroke="#B493EC" stroke-width="10"/>'
+            '<rect x="40" y="26" width="420" height="70" rx="35" fill="url(#band)" stroke="#D9578D" stroke-width="5"/>'
+            '<rect x="64" y="34" width="372" height="16" rx="8" fill="#FFFFFF" opacity="0.35"/>'
+            '<rect x="32" y="120" width="436" height="172" rx="34" fill="#F3EBFF" stroke="#E0D0FA" stroke-width="4"/>'
+            '<rect x="32" y="308" width="436" height="146" rx="34" fill="#EAFBF3" stroke="#C6EEDC" stroke-width="4"/>'
+            '<rect x="32" y="470" width="436" height="176" rx="34" fill="#FFF1E8" stroke="#FFDCC8" stroke-width="4"/>'
+            '<g fill="#FFB3D0"><path d="M250 664 Q244 652 236 658 Q230 664 238 672 L250 682 L262 672 '
+            'Q270 664 264 658 Q256 652 250 664 Z"/></g>'
+            '<g fill="#C9B2F5"><circle cx="206" cy="668" r="6"/><circle cx="294" cy="668" r="6"/>'
+            '<circle cx="180" cy="670" r="4"/><circle cx="320" cy="670" r="4"/></g>')
+    return svg(500, 712, body, defs)
+
+
+def main():
+    out = {"Setting_Card": card()}
+    for step in range(5):
+        out[f"Music_Volume_{step}"] = volume(NOTE, "#CFF5E4", "#3CC58E", step)
+        out[f"Effects_Volume_{step}"] = volume(SPARKLE, "#FFE9B8", "#F2A33A", step)
+    for name, text in out.items():
+        with open(os.path.join(SPRITES, name + ".svg"), "w") as f:
+            f.write(text)
+
+
+if __name__ == "__main__":
+    main()

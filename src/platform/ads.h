@@ -23,6 +23,9 @@ class Ads {
     // now, never what is still locked. A provider with adverts of its own ignores it.
     virtual void set_promotions(std::vector<std::string> /*unlock_keys*/) {}
 
+    // A full-screen advert stands in front of the game now.
+    virtual bool covering() const { return false; }
+
     // Engine hooks: time passing, and a press that a full-screen advert may swallow.
     virtual void update(Ticks /*now*/) {}
     virtual bool consume_press(Vec2 /*world*/) { return false; }

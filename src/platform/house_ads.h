@@ -26,6 +26,7 @@ class HouseAds : public Ads {
     void switch_off() override;
     void update(Ticks now) override;
     bool consume_press(Vec2 world) override;
+    bool covering() const override { return interstitial_; }
     void set_promotions(std::vector<std::string> unlock_keys) override;
 
     bool off() const { return off_; }

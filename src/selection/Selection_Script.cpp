@@ -68,7 +68,10 @@ Routine Selection_Script::home() {
     engine().load_scene("MainMenu");
 }
 
+// Not over a prompt that is up: the settings wait until it has been answered.
 Routine Selection_Script::setting_btn() {
+    if (settings_open_ || popup_in_front(engine(), this)) co_return;
+    settings_open_ = true;
     co_await wait(0.3);
     find("Care").box_collider().enabled = true;
     find("Black_Image").ui_image().enabled = true;
@@ -78,7 +81,8 @@ Routine Selection_Script::setting_btn() {
 void Selection_Script::cross_btn() {
     find("Care").box_collider().enabled = false;
     move(find("Setting_PopUp"), {0, 987.5f}, 0.3).ease(Ease::Linear);
-    find("Black_Image").ui_image().enabled = false;
+    settings_open_ = false;
+    lift_dimming(*this, *this);
 }
 
 // Every link waits behind the parental gate.

@@ -1,14 +1,16 @@
 #pragma once
 #include "platform/behaviour.h"
+#include "shell/popups.h"
 #include "shell/volumes.h"
 
 namespace mk {
 
 // The hub: five cosmetic buttons on a three-page strip, locks from the unlock keys, the
 // settings popup with its toggles and links.
-class Selection_Script : public Behaviour {
+class Selection_Script : public Behaviour, public DimmedPopup {
   public:
     void start() override;
+    bool popup_open() const override { return settings_open_; }
 
     void next();
     void back();
@@ -31,6 +33,7 @@ class Selection_Script : public Behaviour {
   private:
     Routine go_to_market(const char* cosmetic);
     SceneObject& volume_button(Volume which);
+    bool settings_open_ = false;
 };
 
 }  // namespace mk

@@ -10,6 +10,13 @@ void TimedPrompt::start() { start_routine("appear", appear()); }
 Routine TimedPrompt::appear() {
     co_await wait(engine().random().range(40.0f, 80.0f));
     if (engine().store().get(key()) != 0) co_return;
+    // Checked again after the pause: the other prompt may have come due at the same moment.
+    while (popup_in_front(engine(), this)) {
+        waiting_ = true;
+        while (popup_in_front(engine(), this)) co_await wait(0.1);
+        co_await wait(0.5);  // not the instant the other one goes
+    }
+    waiting_ = false;
     showing_ = true;
     find("Black_Image").ui_image().enabled = true;
     find("PopUp_Sound").audio_source().play();
@@ -20,13 +27,7 @@ Routine TimedPrompt::wait1() {
     co_await wait(0.3);
     move(find(popup()), {-2.25f, 781.6f}, 0.3).ease(Ease::InBack);
     showing_ = false;
-    // The two prompts share the dimming: it goes with the last one.
-    bool another = false;
-    for (const auto& o : engine().objects())
-        for (const auto& b : o->behaviours())
-            if (auto* p = dynamic_cast<const TimedPrompt*>(b.get()); p && p != this && p->showing_)
-                another = true;
-    if (!another) find("Black_Image").ui_image().enabled = false;
+    lift_dimming(*this, *this);
 }
 
 void RateUs_Script::rateus() {

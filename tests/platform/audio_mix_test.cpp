@@ -66,8 +66,10 @@ TEST(AudioMix, TheLoudestMomentsOfTheGameNeverReachFullScale) {
          {voice("oven_hum"), voice("oven_ding"), voice("oven_open"), voice("win_1"), voice("sparkle")}},
     };
     Moment everything{"every clip of the game at once", {}};
-    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(MK_BUILD_CONTENT) / "sounds"))
-        if (e.path().extension() == ".wav") everything.voices.push_back(voice(e.path().stem().string(), true));
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::filesystem::path(MK_BUILD_CONTENT) / "sounds"))
+        if (e.path().extension() == ".wav")
+            everything.voices.push_back(voice(e.path().stem().string(), true));
     ASSERT_GT(everything.voices.size(), 40u);
     moments.push_back(std::move(everything));
     for (Moment& m : moments) {

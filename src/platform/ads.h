@@ -23,6 +23,12 @@ class Ads {
     // now, never what is still locked. A provider with adverts of its own ignores it.
     virtual void set_promotions(std::vector<std::string> /*unlock_keys*/) {}
 
+    // The promotion (an index into those above) of what the child is about to make, never to be
+    // advertised to her on the way there; -1 for none.
+    virtual void set_upcoming(int /*promotion*/) {}
+    // The game dims itself behind a popup: an advert on screen dims with it.
+    virtual void set_dimmed(bool /*dimmed*/) {}
+
     // A full-screen advert stands in front of the game now.
     virtual bool covering() const { return false; }
 

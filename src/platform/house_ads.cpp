@@ -29,16 +29,19 @@ void HouseAds::show_banner() {
 void HouseAds::show_interstitial() {
     bool show = !off_ && !interstitial_ && now_ >= to_ticks(kQuietStart) &&
                 (!ever_shown_ || now_ - shown_at_ >= to_ticks(kMinGap));
+    // The next one the child can make, after the last one shown, but not the one she is going
+    // to make now: with nothing else to show, none is shown.
+    int next = -1;
+    for (int step = 1; show && step <= kPromotions && next < 0; ++step) {
+        int which = (promotion_ + step) % kPromotions;
+        if (which != upcoming_ && offered(which)) next = which;
+    }
+    show = show && next >= 0;
     if (show) {
         interstitial_ = true;
         ever_shown_ = true;
         shown_at_ = now_;
-        // The next one the child can make, after the last one shown.
-        for (int step = 1; step <= kPromotions; ++step)
-            if (offered((promotion_ + step) % kPromotions)) {
-                promotion_ = (promotion_ + step) % kPromotions;
-                break;
-            }
+        promotion_ = next;
     }
     report("interstitial", show);
 }
@@ -73,7 +76,7 @@ int HouseAds::banner_promotion(double seconds) const {
     for (int i = 0; i < kPromotions; ++i)
         if (offered(i)) now.push_back(i);
     if (now.empty()) return 0;
-    auto turn = static_cast<std::size_t>(std::floor(std::max(seconds, 0.0) / 4.0));
+    auto turn = static_cast<std::size_t>(std::floor(std::max(seconds, 0.0) / kBannerTurn));
     return now[turn % now.size()];
 }
 

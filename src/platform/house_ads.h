@@ -1,8 +1,10 @@
 #pragma once
 // House adverts: a bottom banner strip and a full-screen interstitial, both marked "Ad".
 // The interstitial closes at once on its large close button and by itself after 5 s; it never
-// shows within the first 60 s after launch and at most once every 3 minutes. Tapping an
-// advert opens nothing. Switched off, the banner goes and nothing more is shown.
+// shows within the first 60 s after launch and at most once every 10 minutes, and never for the
+// cosmetic the child is on her way to make. The banner changes its picture every 20 s and dims
+// with the game's popups. Tapping an advert opens nothing. Switched off, the banner goes and
+// nothing more is shown.
 #include <string>
 #include <vector>
 
@@ -16,7 +18,8 @@ class Trace;
 class HouseAds : public Ads {
   public:
     static constexpr const char* kOffKey = "house_ads_off";
-    static constexpr double kQuietStart = 60.0, kMinGap = 180.0, kShowFor = 5.0;
+    static constexpr double kQuietStart = 60.0, kMinGap = 600.0, kShowFor = 5.0;
+    static constexpr double kBannerTurn = 20.0;  // seconds each banner picture stays
 
     HouseAds(SettingsStore& store, Trace& trace);
 
@@ -27,6 +30,9 @@ class HouseAds : public Ads {
     void update(Ticks now) override;
     bool consume_press(Vec2 world) override;
     bool covering() const override { return interstitial_; }
+    void set_upcoming(int promotion) override { upcoming_ = promotion; }
+    void set_dimmed(bool dimmed) override { dimmed_ = dimmed; }
+    bool banner_dimmed() const { return dimmed_; }
     void set_promotions(std::vector<std::string> unlock_keys) override;
 
     bool off() const { return off_; }
@@ -52,7 +58,8 @@ class HouseAds : public Ads {
     SettingsStore& store_;
     Trace& trace_;
     bool off_ = false, banner_ = false, interstitial_ = false, initialised_ = false;
-    bool ever_shown_ = false;
+    bool ever_shown_ = false, dimmed_ = false;
+    int upcoming_ = -1;
     Ticks now_ = 0, shown_at_ = 0;
     int promotion_ = 0;
     std::vector<std::string> unlock_keys_ = std::vector<std::string>(kPromotions);  // all offered

@@ -74,7 +74,7 @@ Routine Selection_Script::setting_btn() {
     settings_open_ = true;
     co_await wait(0.3);
     find("Care").box_collider().enabled = true;
-    find("Black_Image").ui_image().enabled = true;
+    dim(*this, true);
     move(find("Setting_PopUp"), {0, 63}, 0.3).ease(Ease::Linear);
 }
 

@@ -25,6 +25,16 @@ std::vector<std::string> targets() {
     return scenes;
 }
 
+// The cosmetic the child is on her way to make (its place in the list of cosmetics), or -1.
+int upcoming() {
+    const GameManager& g = GameManager::Instance();
+    if (!g.scene_name || !g.object_name || *g.scene_name == "home") return -1;
+    const auto& all = cosmetics();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (*g.object_name == all[i].name) return static_cast<int>(i);
+    return -1;
+}
+
 }  // namespace
 
 void Loading_Script::start() {
@@ -35,6 +45,7 @@ void Loading_Script::start() {
 
 Routine Loading_Script::route() {
     co_await loading_bar(*this);
+    engine().ads().set_upcoming(upcoming());
     engine().ads().show_interstitial();
     co_await wait(0.5);
     for (const std::string& scene : targets()) engine().load_scene(scene);

@@ -18,7 +18,7 @@ Routine TimedPrompt::appear() {
     }
     waiting_ = false;
     showing_ = true;
-    find("Black_Image").ui_image().enabled = true;
+    dim(*this, true);
     find("PopUp_Sound").audio_source().play();
     move(find(popup()), {-2.25f, 2.799995f}, 0.3).ease(Ease::OutBack);
 }

@@ -19,8 +19,13 @@ bool popup_in_front(Engine& engine, const DimmedPopup* except) {
     return engine.gate().open() || engine.ads().covering() || other_popup(engine, except, false);
 }
 
+void dim(Behaviour& self, bool on) {
+    self.find("Black_Image").ui_image().enabled = on;
+    self.engine().ads().set_dimmed(on);
+}
+
 void lift_dimming(Behaviour& self, const DimmedPopup& closing) {
-    if (!other_popup(self.engine(), &closing, true)) self.find("Black_Image").ui_image().enabled = false;
+    if (!other_popup(self.engine(), &closing, true)) dim(self, false);
 }
 
 }  // namespace mk

@@ -18,6 +18,9 @@ class DimmedPopup {
 // parental gate, a full-screen advert.
 bool popup_in_front(Engine& engine, const DimmedPopup* except = nullptr);
 
+// Dims the scene (and the advert banner) behind a popup, or lifts it.
+void dim(Behaviour& self, bool on);
+
 // A popup closing: the dimming goes, unless another dimmed popup is still open or about to open.
 void lift_dimming(Behaviour& self, const DimmedPopup& closing);
 

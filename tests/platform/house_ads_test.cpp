@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -27,7 +28,7 @@ class HouseAdsTest : public ::testing::Test {
     TestGame g;
 };
 
-TEST_F(HouseAdsTest, NoneInTheFirstMinuteThenAtMostOneEveryThreeMinutes) {
+TEST_F(HouseAdsTest, NoneInTheFirstMinuteThenAtMostOneEveryTenMinutes) {
     ads().initialise();
     EXPECT_FALSE(ask_at(0));
     EXPECT_FALSE(ask_at(59.9));
@@ -35,8 +36,9 @@ TEST_F(HouseAdsTest, NoneInTheFirstMinuteThenAtMostOneEveryThreeMinutes) {
     g.tap(kClose);
     ASSERT_FALSE(ads().interstitial_visible());
     EXPECT_FALSE(ask_at(61));
-    EXPECT_FALSE(ask_at(60 + 179.9));
-    EXPECT_TRUE(ask_at(240));
+    EXPECT_FALSE(ask_at(240));
+    EXPECT_FALSE(ask_at(60 + 599.9));
+    EXPECT_TRUE(ask_at(660));
     EXPECT_TRUE(g.traced("\"ev\":\"ad\",\"kind\":\"interstitial\",\"shown\":true"));
     EXPECT_TRUE(g.traced("\"ev\":\"ad\",\"kind\":\"interstitial\",\"shown\":false"));
 }
@@ -101,12 +103,12 @@ TEST_F(HouseAdsTest, PromoteOnlyWhatTheChildCanMakeNow) {
     g.store().set("k2", 2);
     auto banner_shows = [&] {
         std::set<int> seen;
-        for (double t = 0; t < 60; t += 1) seen.insert(ads().banner_promotion(t));
+        for (double t = 0; t < 200; t += 1) seen.insert(ads().banner_promotion(t));
         return seen;
     };
     EXPECT_EQ(banner_shows(), (std::set<int>{0, 1}));
     std::vector<int> interstitials;
-    for (double t = 60; t < 60 + 4 * 180; t += 180) {
+    for (double t = 60; t < 60 + 4 * 600; t += 600) {
         ASSERT_TRUE(ask_at(t));
         interstitials.push_back(ads().promotion());
     }
@@ -115,6 +117,34 @@ TEST_F(HouseAdsTest, PromoteOnlyWhatTheChildCanMakeNow) {
     g.store().set("k4", 1);  // made the one before it: offered from now on
     EXPECT_EQ(banner_shows(), (std::set<int>{0, 1, 4}));
     EXPECT_THROW(ads().set_promotions({"", "k1"}), std::invalid_argument);
+}
+
+TEST_F(HouseAdsTest, NeverTheCosmeticOnTheWayAndNothingWhenItIsTheOnlyOne) {
+    ads().set_promotions({"", "k1", "k2", "k3", "k4"});
+    ads().set_upcoming(0);
+    EXPECT_FALSE(ask_at(60)) << "advertised the blush-on to a child going to make it";
+    g.store().set("k1", 1);
+    ads().set_upcoming(1);
+    ASSERT_TRUE(ask_at(61));
+    EXPECT_EQ(ads().promotion(), 0);
+    ads().set_upcoming(0);
+    ASSERT_TRUE(ask_at(61 + 600));
+    EXPECT_EQ(ads().promotion(), 1);
+}
+
+TEST_F(HouseAdsTest, TheBannerKeepsItsPictureTwentySecondsAndDimsWithThePopups) {
+    ads().set_promotions({"", "", "", "", ""});
+    for (double t = 0; t < 100; t += 0.5)
+        EXPECT_EQ(ads().banner_promotion(t), ads().banner_promotion(std::floor(t / 20) * 20)) << t;
+    EXPECT_NE(ads().banner_promotion(19.9), ads().banner_promotion(20));
+    EXPECT_FALSE(ads().banner_dimmed());
+    g->load_scene_now("Selection");
+    g.frame();
+    g.tap_message("setting_btn");
+    g.run(0.7);
+    EXPECT_TRUE(ads().banner_dimmed());
+    g.tap_message("cross_btn");
+    EXPECT_FALSE(ads().banner_dimmed());
 }
 
 }  // namespace

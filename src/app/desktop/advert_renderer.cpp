@@ -16,13 +16,17 @@ constexpr const char* kNames[AdvertRenderer::kCosmetics] = {"blush", "eye shadow
 
 constexpr SDL_Color kInk{120, 24, 96, 255};
 constexpr SDL_Color kWhite{255, 255, 255, 255};
+constexpr SDL_Color kVeil{0, 0, 0, 140};  // "Black_Image": black at 0.55
 
 }  // namespace
 
 void AdvertRenderer::draw(Engine& engine, const GameView& view) {
     auto* ads = dynamic_cast<HouseAds*>(&engine.ads());
     if (!ads) return;
-    if (ads->banner_visible()) cached_banner(view, ads->banner_promotion(engine.time()));
+    if (ads->banner_visible()) {
+        cached_banner(view, ads->banner_promotion(engine.time()));
+        if (ads->banner_dimmed()) dim_banner(view);
+    }
     Canvas canvas(renderer_, view);
     if (ads->interstitial_visible()) interstitial(canvas, ads->promotion());
 }
@@ -63,6 +67,16 @@ void AdvertRenderer::cached_banner(const GameView& view, int which) {
     }
     SDL_Rect dst{view.x, y0, view.w, h};
     SDL_RenderCopy(renderer_, t.get(), nullptr, &dst);
+}
+
+// The same veil as the game's dimming layer over the rest of the screen.
+void AdvertRenderer::dim_banner(const GameView& view) {
+    SDL_FPoint top = view.to_pixels(Vec3{0, -Camera::kHalfHeight + HouseAds::kBannerHeight, 0});
+    int y0 = static_cast<int>(std::floor(top.y));
+    SDL_Rect veil{view.x, y0, view.w, view.y + view.h - y0};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, kVeil.r, kVeil.g, kVeil.b, kVeil.a);
+    SDL_RenderFillRect(renderer_, &veil);
 }
 
 void AdvertRenderer::text(Canvas& canvas, const std::string& s, float cx, float cy, float size, float max_w,

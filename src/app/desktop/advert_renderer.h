@@ -31,6 +31,7 @@ class AdvertRenderer {
     // The banner promoting cosmetic `which`, each of its pictures drawn once into a texture.
     void cached_banner(const GameView& view, int which);
     void banner(Canvas& canvas, int which);
+    void dim_banner(const GameView& view);
     void interstitial(Canvas& canvas, int promotion);
     void ad_mark(Canvas& canvas, float cx, float cy, float h);
     // Centred text, shrunk to fit `max_w` world units.

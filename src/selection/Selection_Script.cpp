@@ -8,9 +8,10 @@
 
 namespace mk {
 
-namespace {
-constexpr float kPage1 = 0.0f, kPage2 = -7.8f, kPage3 = -15.44f;
-}  // namespace
+void Selection_Script::update() {
+    answer_locked_taps();
+    dim_dead_arrows();
+}
 
 void Selection_Script::start() {
     for (const Cosmetic& c : cosmetics()) {
@@ -26,6 +27,7 @@ void Selection_Script::start() {
     if (g.voiceover == 0) find("Voice_Over_Button").ui_image().sprite = engine().load_sprite("on");
     if (g.voiceover == 1) find("Voice_Over_Button").ui_image().sprite = engine().load_sprite("off");
     apply_volumes(engine());
+    greet_new_cosmetic();
     for (Volume v : {Volume::Music, Volume::Effects})
         volume_button(v).ui_image().sprite = engine().load_sprite(volume_sprite(v, volume_step(engine(), v)));
 }

@@ -9,7 +9,11 @@ namespace mk {
 // settings popup with its toggles and links.
 class Selection_Script : public Behaviour, public DimmedPopup {
   public:
+    static constexpr float kPage1 = 0.0f, kPage2 = -7.8f, kPage3 = -15.44f;  // "Container" local x
+    static constexpr const char* kSeenKey = "hub_seen";  // the newest cosmetic the hub has shown unlocked
+
     void start() override;
+    void update() override;
     bool popup_open() const override { return settings_open_; }
 
     void next();
@@ -33,7 +37,14 @@ class Selection_Script : public Behaviour, public DimmedPopup {
   private:
     Routine go_to_market(const char* cosmetic);
     SceneObject& volume_button(Volume which);
+    // A child's feedback (Selection_feedback.cpp): the newly unlocked cosmetic paged to and
+    // glowing once, the "not yet" sound of a locked card, the arrows that lead nowhere dimmed.
+    void greet_new_cosmetic();
+    Routine glow(SceneObject& card, float page);
+    void answer_locked_taps();
+    void dim_dead_arrows();
     bool settings_open_ = false;
+    int refusals_seen_ = 0;
 };
 
 }  // namespace mk

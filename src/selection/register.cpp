@@ -26,6 +26,9 @@ void register_selection(BehaviourRegistry& r) {
             .message("music_volume_btn", &S::music_volume_btn)
             .message("effects_volume_btn", &S::effects_volume_btn)
             .needs([](const S&, Needs& n) {
+                n.objects.insert(n.objects.end(),
+                                 {"Music_Volume", "Effects_Volume", "Back_Button", "Next_Button",
+                                  "Unlock_Glow", "Locked_Sound", "Unlock_Sound"});
                 for (Volume v : {Volume::Music, Volume::Effects})
                     for (int step = 0; step <= kVolumeSteps; ++step)
                         n.sprites.push_back(volume_sprite(v, step));

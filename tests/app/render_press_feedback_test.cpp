@@ -66,7 +66,7 @@ TEST_F(PressFeedbackOnTheHub, APressedButtonIsDrawnSmallerUntilTheFingerLifts) {
     EXPECT_NEAR(drawn(game, feedback, "Blushon").scale, 1.0f, 1e-6);
 }
 
-TEST_F(PressFeedbackOnTheHub, ATapOnALockedCosmeticWigglesItBrieflyAndDoesNothingElse) {
+TEST_F(PressFeedbackOnTheHub, ATapOnALockedCosmeticWigglesItBrieflyAndOnlySaysNotYet) {
     std::size_t lines = game.trace().size();
     game->input().press(at("EyeShade"));
     step();
@@ -83,7 +83,8 @@ TEST_F(PressFeedbackOnTheHub, ATapOnALockedCosmeticWigglesItBrieflyAndDoesNothin
     game.run(0.5);
     feedback.update(game.engine());
     EXPECT_TRUE(feedback.idle());
-    EXPECT_EQ(game.trace().size(), lines) << "nothing happens in the game";
+    ASSERT_EQ(game.trace().size(), lines + 1) << "nothing happens in the game but the \"not yet\" sound";
+    EXPECT_NE(game.trace().back().find("\"obj\":\"Locked_Sound\",\"action\":\"play\""), std::string::npos);
     EXPECT_EQ(game->scene_name(), "Selection");
 
     // An open cosmetic does not wiggle.

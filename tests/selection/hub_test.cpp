@@ -4,6 +4,7 @@
 #include <set>
 
 #include "fixtures/fixture.h"
+#include "selection/Selection_Script.h"
 #include "shell/GameManager.h"
 
 namespace mk {
@@ -231,6 +232,81 @@ TEST(HubVolumes, EachTapIsOneStepQuieterSilentComesRoundToFullAndIsKept) {
     EXPECT_FLOAT_EQ(later->mix_levels().music, 0.75f);
     EXPECT_FLOAT_EQ(later->mix_levels().effects, 0.75f);
     EXPECT_EQ(later->get("Effects_Volume").ui_image().sprite, "Selection/Effects_Volume_3");
+}
+
+}  // namespace
+}  // namespace mk
+
+namespace mk {
+namespace {
+
+class HubFeedback : public ::testing::Test {
+  protected:
+    void SetUp() override { test::reset_game_state(); }
+    void open() {
+        game->load_scene_now("Selection");
+        game.frame();
+    }
+    float page() { return game->get("Container").local_position().x; }
+    test::TestGame game;
+};
+
+// Wherever a child taps a locked card, corner or padlock, it answers "not yet".
+TEST_F(HubFeedback, ALockedCardSaysNotYetWhereverItIsTapped) {
+    open();
+    Vec3 c = game->get("EyeShade").position();
+    int taps = 0;
+    for (Vec2 d :
+         {Vec2{0, 0.15f}, Vec2{-1.7f, 1.55f}, Vec2{1.7f, -1.55f}, Vec2{1.7f, 1.55f}, Vec2{0, -1.1f}}) {
+        game.tap({c.x + d.x, c.y + d.y});
+        ++taps;
+        EXPECT_EQ(game->input().refusal().object, &game->get("EyeShade")) << d.x << ", " << d.y;
+        EXPECT_EQ(game.count_traced("\"obj\":\"Locked_Sound\",\"action\":\"play\""), taps);
+    }
+    game.tap(Vec2{c.x, c.y + 3});  // the open blush-on card says nothing
+    game.run(1);
+    EXPECT_EQ(game.count_traced("Locked_Sound"), taps);
+}
+
+TEST_F(HubFeedback, ANewlyUnlockedCosmeticIsPagedToAndGlowsOnceThenNotAgain) {
+    for (const char* k : {"eyeshade", "lipstick"}) game.store().set(k, 1);
+    open();
+    EXPECT_EQ(page(), Selection_Script::kPage1);
+    game.run(0.8);
+    EXPECT_EQ(page(), Selection_Script::kPage2) << "the lipstick waits on page 2";
+    EXPECT_TRUE(game->get("Unlock_Glow").sprite_renderer().enabled);
+    EXPECT_EQ(game->get("Unlock_Glow").parent(), &game->get("Lipstick"));
+    game.run(1);
+    EXPECT_FALSE(game->get("Unlock_Glow").sprite_renderer().enabled);
+    EXPECT_EQ(game.store().get(Selection_Script::kSeenKey), 2);
+    EXPECT_EQ(game.count_traced("\"obj\":\"Unlock_Sound\""), 1);
+    // Paging still works from there: the strip stands exactly on the page.
+    game.tap_message("next");
+    game.run(0.5);
+    EXPECT_EQ(page(), Selection_Script::kPage3);
+
+    test::TestGame again;  // the next visit: nothing new
+    again.store().set("eyeshade", 1);
+    again.store().set("lipstick", 1);
+    again.store().set(Selection_Script::kSeenKey, 2);
+    again->load_scene_now("Selection");
+    again.run(2);
+    EXPECT_EQ(again->get("Container").local_position().x, Selection_Script::kPage1);
+    EXPECT_FALSE(again.traced("Unlock_Sound"));
+}
+
+TEST_F(HubFeedback, TheArrowThatLeadsNowhereLooksDisabled) {
+    open();
+    auto alpha = [&](const char* arrow) { return game->get(arrow).sprite_renderer().color.a; };
+    game.frame();
+    EXPECT_LT(alpha("Back_Button"), 1);
+    EXPECT_EQ(alpha("Next_Button"), 1);
+    for (int i = 0; i < 2; ++i) {
+        game.tap_message("next");
+        game.run(0.5);
+    }
+    EXPECT_EQ(alpha("Back_Button"), 1);
+    EXPECT_LT(alpha("Next_Button"), 1);
 }
 
 }  // namespace

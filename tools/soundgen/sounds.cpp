@@ -182,6 +182,29 @@ Signal popup(double seconds) {
     return out;
 }
 
+Signal not_yet(double seconds) {  // a soft falling "uh-uh": locked, not yet
+    Signal out(samples_for(seconds), 0.0);
+    mix_into(out, note(I::kMarimba, "E5", 0.12, 0.8), 0.0);
+    mix_into(out, note(I::kMarimba, "B4", 0.2, 0.8), 0.13);
+    set_length(out, seconds);
+    return lowpass(out, 5000.0);
+}
+
+Signal fanfare(double seconds) {  // all five made: a bright run up to a held chord
+    constexpr double kBpm = 160.0;
+    Signal out(samples_for(seconds + 1.0), 0.0);
+    const Part lead = parse_part("C5/0.5 E5/0.5 G5/0.5 C6/0.5 G5/0.5 C6/0.5 E6/3", 0.85);
+    play(out, lead, I::kBell, kBpm, 0.5);
+    play(out, lead, I::kPluck, kBpm, 0.25);
+    play(out, parse_part("C3/1 G2/1 C3/1 E3/3"), I::kBass, kBpm, 0.3);
+    play(out, parse_part("r/3 C4+E4+G4+C5/3@0.7"), I::kPad, kBpm, 0.3, 0.0, 1.0);
+    play(out, parse_part("r/3 C7/0.25@0.4 E7/0.25@0.4 G7/2@0.5"), I::kGlock, kBpm, 0.15);
+    out = reverb(out, 0.45, 0.22);
+    set_length(out, seconds);
+    fade_out(out, 0.4);
+    return out;
+}
+
 Signal button_1(double seconds) {  // wooden tap
     Signal out = note(I::kMarimba, "C6", 0.08, 0.9);
     mix_into(out, note(I::kMarimba, "C5", 0.08, 0.5), 0.0, 0.3);
@@ -960,6 +983,8 @@ constexpr SoundRecipe kSounds[] = {
     {"menu_music", kMenuSeconds, true, menu_music},
     {"button_click", 0.12, false, button_click},
     {"popup", 0.35, false, popup},
+    {"not_yet", 0.4, false, not_yet},
+    {"fanfare", 2.6, false, fanfare},
     {"button_1", 0.15, false, button_1},
     {"button_2", 0.18, false, button_2},
     {"button_3", 0.14, false, button_3},

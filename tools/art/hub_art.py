@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
-"""Draws the sprites of the hub's settings popup that show a volume, and the popup's taller card.
+"""Draws the hub's sprites that show a volume, the settings popup's taller card, and the glow
+of a newly unlocked cosmetic.
 
 Writes
 - content/sprites/Selection/Music_Volume_0..4.svg, Effects_Volume_0..4.svg: a pill with a note
   (the music) or a sparkle (the sounds) and four bars rising left to right, as many filled as the
   volume's step; at 0 the icon is crossed out;
 - content/sprites/Selection/Setting_Card.svg: the card with three boxes: the toggles, the two
-  volumes, the links.
+  volumes, the links;
+- content/sprites/Selection/Unlock_Glow.svg: a soft golden halo a little larger than a hub card
+  (3.6 x 3.3), drawn behind it.
 
-Run from the repository root: python3 tools/art/settings_art.py
+Run from the repository root: python3 tools/art/hub_art.py
 Standard library only; the output is committed, so the game never runs this.
 """
 
@@ -67,8 +70,16 @@ def card():
     return svg(500, 712, body, defs)
 
 
+def glow():
+    defs = ('<radialGradient id="g" cx="50%" cy="50%" r="50%"><stop offset="0.62" stop-color="#FFE27A"/>'
+            '<stop offset="0.8" stop-color="#FFB3D0" stop-opacity="0.7"/>'
+            '<stop offset="1" stop-color="#FFB3D0" stop-opacity="0"/></radialGradient>')
+    body = '<rect x="0" y="0" width="440" height="410" rx="90" fill="url(#g)"/>'
+    return svg(440, 410, body, defs)
+
+
 def main():
-    out = {"Setting_Card": card()}
+    out = {"Setting_Card": card(), "Unlock_Glow": glow()}
     for step in range(5):
         out[f"Music_Volume_{step}"] = volume(NOTE, "#CFF5E4", "#3CC58E", step)
         out[f"Effects_Volume_{step}"] = volume(SPARKLE, "#FFE9B8", "#F2A33A", step)

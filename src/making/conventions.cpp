@@ -142,8 +142,8 @@ Routine finish(Behaviour& self) {
     self.find("Layer").sprite_renderer().enabled = true;
     self.engine().tweens().play("layer_anim");
     co_await wait(0.5);
-    move(self.find("Next"), {2.45f, 3.58f}, 0.3).ease(Ease::Linear);
-    move(self.find("Home"), {-2.49f, 3.58f}, 0.3).ease(Ease::Linear);
+    move(self.find("Next"), {2.3f, 3.58f}, 0.3).ease(Ease::Linear);
+    move(self.find("Home"), {-2.3f, 3.58f}, 0.3).ease(Ease::Linear);
     for (const char* p : {"Win_Particle1", "Win_Particle2", "Win_Particle3"}) play_particles(self, p);
 }
 

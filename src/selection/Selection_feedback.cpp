@@ -9,7 +9,9 @@ namespace mk {
 
 namespace {
 constexpr double kPageAfter = 0.4, kGlowSeconds = 0.45;
-bool unlocked(Engine& engine, const Cosmetic& c) { return !c.unlock_key || engine.store().get(c.unlock_key) == 1; }
+bool unlocked(Engine& engine, const Cosmetic& c) {
+    return !c.unlock_key || engine.store().get(c.unlock_key) == 1;
+}
 // The page whose strip position shows a card at strip-local x.
 float page_of(float card_x) {
     float best = Selection_Script::kPage1;

@@ -58,14 +58,15 @@ def kitchen():
             if y > 620:
                 continue
             b.append(f'<rect x="{x}" y="{y}" width="52" height="52" rx="26" fill="#FFFFFF" opacity="0.3"/>')
-    # a shelf of little lipsticks high on the wall
-    b.append(f'<rect x="40" y="150" width="500" height="16" rx="6" fill="#F7B5CB" {ol(3)}/>')
+    # a shelf of little lipsticks on the wall, below the bunting, the progress bar and the finish's
+    # buttons (world y 3.0 to 2.4)
+    b.append(f'<rect x="40" y="275" width="500" height="16" rx="6" fill="#F7B5CB" {ol(3)}/>')
     for i, c in enumerate(("Red", "Purple", "SkyBlue", "Yellow", "Green", "Blue", "Red")):
         x = 80 + i * 70
         base, light, dark = COLOURS[c]
-        b.append(f'<path d="M{x - 9} 120 L{x - 9} 104 Q{x} 92 {x + 9} 98 L{x + 9} 120 Z" fill="{base}" {ol(3)}/>')
-        b.append(f'<rect x="{x - 13}" y="118" width="26" height="32" rx="4" fill="#FFD56B" {ol(3)}/>')
-    for x, y, s in ((80, 300, 22), (500, 260, 18), (470, 540, 20), (110, 520, 16), (300, 230, 14)):
+        b.append(f'<path d="M{x - 9} 245 L{x - 9} 229 Q{x} 217 {x + 9} 223 L{x + 9} 245 Z" fill="{base}" {ol(3)}/>')
+        b.append(f'<rect x="{x - 13}" y="243" width="26" height="32" rx="4" fill="#FFD56B" {ol(3)}/>')
+    for x, y, s in ((80, 360, 22), (500, 380, 18), (470, 540, 20), (110, 520, 16), (300, 160, 14)):
         b.append(heart(x, y, s, "#FFC2D0", 'opacity="0.7"'))
     b.append(f'<path d="M-10 40 Q145 92 290 48 Q435 92 590 40" fill="none" stroke="{INK}" stroke-width="3"/>')
     flags = ("#FFB0A0", "#B8EBD9", "#FFC9E0", "#FFE39E")

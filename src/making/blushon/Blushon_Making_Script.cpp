@@ -101,7 +101,7 @@ Routine Blushon_Making_Script::oven_door_btn2() {
     co_await wait(0.3);
     move(find("Oven"), {-0.11f, -1.16f}, 0.3);
     co_await wait(0.3);
-    show_hint_move(*this, 5, {2.54f, -0.88f}, 0.3);
+    show_hint_move(*this, 5, {2.33f, -0.88f}, 0.3);
     find("Oven_Button").tap_button().enabled = true;
 }
 

@@ -223,7 +223,7 @@ Routine Lipstick_Making_Script::oven_door_btn2() {
     move(find("Oven"), {0, -0.82f}, 0.3).ease(Ease::Linear);
     co_await wait(0.3);
 
-    show_hint_move(*this, 6, {2.63f, -0.55f}, 0.3);
+    show_hint_move(*this, 6, {2.33f, -0.55f}, 0.3);
     find("Oven_Button").tap_button().enabled = true;
 }
 

@@ -147,7 +147,7 @@ Routine Mascara_Making_Script::oven_door_btn2() {
     move(oven, {-0.15f, -0.78f}, 0.3).ease(Ease::Linear);
     co_await wait(0.3);
     // 5. The knob's turn.
-    show_hint_move(*this, 5, {2.52f, -0.53f}, 0.3);
+    show_hint_move(*this, 5, {2.32f, -0.53f}, 0.3);
     find("Oven_Button").tap_button().enabled = true;
 }
 

@@ -399,17 +399,31 @@ def color_in_jar(c):
 
 
 def final(c):
-    """The finished eye shadow: smooth, pressed and shimmering."""
+    """The finished eye shadow: powder pressed into the jar, as on the hub's palette card: a matte
+    cake with a crisp rim, an embossed heart pressed into its top, and a fine shimmer."""
     base, light, dark = COLOURS[c]
-    pts = "".join(star4(x, y, 9, "#FFFFFF", 0.95) for x, y in ((-50, -20), (30, 30), (60, -40), (-10, 50)))
+    # The top of the cake, flat and matte (no wet gloss): a pressed rim, the embossed heart.
+    heart_path = "M0 -8 Q-14 -34 -40 -20 Q-58 -4 -36 18 L0 48 L36 18 Q58 -4 40 -20 Q14 -34 0 -8 Z"
     surface = (f'<circle cx="0" cy="0" r="100" fill="url(#sf)"/>'
-               f'<circle cx="0" cy="0" r="70" fill="none" stroke="{light}" stroke-width="6" opacity="0.6"/>'
-               '<ellipse cx="-38" cy="-44" rx="30" ry="16" fill="#FFFFFF" opacity="0.7"/>' + pts)
-    svg_text = jar_contents(mix(base, light, 0.2), mix(base, dark, 0.4), surface,
-                            [rad("sf", [(0, light), (0.5, base), (1, mix(base, dark, 0.3))], cx="42%", cy="38%")])
-    # a little shimmer through the glass
-    dots = glitter(sparkle_points(31, 12, 90, 70, 70, 40), 2.2, 0.85)
-    return svg_text.replace("</svg>", dots + "</svg>")
+               f'<circle cx="0" cy="0" r="88" fill="none" stroke="{mix(base, dark, 0.45)}" stroke-width="7"/>'
+               f'<circle cx="0" cy="0" r="80" fill="none" stroke="{light}" stroke-width="4" opacity="0.8"/>'
+               f'<path d="{heart_path}" transform="translate(3 4)" fill="{mix(base, dark, 0.35)}"/>'
+               f'<path d="{heart_path}" fill="{mix(base, light, 0.35)}"/>')
+    svg_text = jar_contents(mix(base, dark, 0.12), mix(base, dark, 0.35), surface,
+                            [rad("sf", [(0, mix(base, light, 0.25)), (1, mix(base, dark, 0.15))], cx="45%", cy="40%")])
+    # the pressed cake seen through the glass: powder grains, and a shimmer in its top
+    grains = "".join(
+        f'<circle cx="{f(x)}" cy="{f(y)}" r="1.6" fill="{col}" opacity="0.55"/>'
+        for i, (x, y) in enumerate(sparkle_points(47, 60, 90, 70, 78, 46))
+        for col in ((light if i % 2 else dark),))
+    # pressed in layers: faint bands across the cake, and the pressed top's lighter crust
+    bands = "".join(
+        f'<path d="M8 {y} Q50 {y + 3} 90 {y} Q130 {y - 3} 172 {y}" fill="none" stroke="{mix(base, dark, 0.5)}" '
+        f'stroke-width="3" opacity="0.35"/>' for y in (44, 68, 92))
+    crust = (f'<rect x="8" y="15" width="164" height="9" fill="{mix(base, light, 0.45)}"/>'
+             f'<path d="M8 24 L172 24" stroke="{mix(base, dark, 0.45)}" stroke-width="2.5" opacity="0.8"/>')
+    dots = glitter(sparkle_points(31, 10, 90, 18, 60, 6), 2.0, 0.8)
+    return svg_text.replace("</svg>", bands + grains + crust + dots + "</svg>")
 
 
 # --- progress bar -------------------------------------------------------------------------

@@ -160,7 +160,8 @@ Routine leave(Behaviour& self, const char* cosmetic, bool next) {
         g.object_name = after->name;
         g.scene_name = "market";
     } else {
-        g.scene_name = "home";  // home, and the last cosmetic's next
+        // Home; the last cosmetic's both ways celebrate all five first, then go home.
+        g.scene_name = after ? "home" : "celebrate";
     }
     self.engine().load_scene("Loading");
 }

@@ -82,7 +82,8 @@ Routine tapped(Behaviour& self, const char* button, int hint);
 Routine finish(Behaviour& self);
 
 // `next` and `home` of the making scripts: wait 0.3 s, store the next cosmetic's unlock key (the
-// last one stores none), write the game state and load "Loading". `cosmetic` is the scene's own.
+// last one stores none), write the game state and load "Loading". `cosmetic` is the scene's own; after the
+// last one both celebrate all five before the hub.
 Routine route_next(Behaviour& self, const char* cosmetic);
 Routine route_home(Behaviour& self, const char* cosmetic);
 

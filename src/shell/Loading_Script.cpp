@@ -22,6 +22,7 @@ std::vector<std::string> targets() {
     for (const Cosmetic& c : cosmetics())
         if (*target == c.name) scenes.emplace_back(c.making_scene);
     if (*target == "home") scenes.emplace_back("Selection");
+    if (*target == "celebrate") scenes.emplace_back("Celebration");
     return scenes;
 }
 
@@ -45,8 +46,12 @@ void Loading_Script::start() {
 
 Routine Loading_Script::route() {
     co_await loading_bar(*this);
-    engine().ads().set_upcoming(upcoming());
-    engine().ads().show_interstitial();
+    // No advert stands between the fifth cosmetic and its celebration.
+    const auto& target = GameManager::Instance().scene_name;
+    if (!target || *target != "celebrate") {
+        engine().ads().set_upcoming(upcoming());
+        engine().ads().show_interstitial();
+    }
     co_await wait(0.5);
     for (const std::string& scene : targets()) engine().load_scene(scene);
 }

@@ -1,6 +1,7 @@
 #include "shell/register.h"
 
 #include "shell/Account_Splash_Script.h"
+#include "shell/Celebration_Script.h"
 #include "shell/GameManager.h"
 #include "shell/Home_Button.h"
 #include "shell/Loading_Script.h"
@@ -24,6 +25,14 @@ void register_shell(BehaviourRegistry& r) {
         t.message("play_btn", &MainMenu_Script::play_btn);
     });
     r.add<BgSoundScript>("BgSoundScript");
+    r.add<Celebration_Script>("Celebration_Script", [](TypeBuilder<Celebration_Script>& t) {
+        t.needs([](const Celebration_Script&, Needs& n) {
+            n.objects.insert(n.objects.end(), Celebration_Script::kMade.begin(), Celebration_Script::kMade.end());
+            n.objects.push_back("Banner");
+            n.sounds.insert(n.sounds.end(), {"Fanfare_Sound", "Pop_Sound"});
+            n.particles.insert(n.particles.end(), {"Confetti1", "Confetti2", "Confetti3"});
+        });
+    });
     r.add<Home_Button>("Home_Button",
                        [](TypeBuilder<Home_Button>& t) { t.message("home_btn", &Home_Button::home_btn); });
     r.add<Loading_Script>("Loading_Script");

@@ -141,17 +141,21 @@ TEST_F(NailPolish, ABowlLetGoOffTheBottleGoesHomeAndItsHintLoopsOnFromWhereItPau
     EXPECT_TRUE(bowl.has<DragBehaviour>());
 }
 
-TEST_F(NailPolish, HomeLeadsToTheHubAndStoresNothing) {
+TEST_F(NailPolish, HomeCelebratesAllFiveThenLeadsToTheHubAndStoresNothing) {
     GameManager::Instance().object_name = "nailpolish";
     script->send("home");
     game.run(0.2);
     EXPECT_EQ(game->scene_name(), "NailPolish_Making");
     game.run(0.2);
     EXPECT_EQ(game->scene_name(), "Loading");
-    EXPECT_EQ(GameManager::Instance().scene_name, "home");
+    EXPECT_EQ(GameManager::Instance().scene_name, "celebrate");
     EXPECT_EQ(GameManager::Instance().object_name, "nailpolish");
     EXPECT_FALSE(game.traced("\"ev\":\"key\""));
+    ASSERT_TRUE(game.run_until([&] { return game->scene_name() == "Celebration"; }, 8));
+    EXPECT_FALSE(game.traced("\"kind\":\"interstitial\"")) << "an advert before the celebration";
     ASSERT_TRUE(game.run_until([&] { return game->scene_name() == "Selection"; }, 8));
+    EXPECT_TRUE(game.traced("\"obj\":\"Fanfare_Sound\",\"action\":\"play\""));
+    EXPECT_EQ(game.count_traced("\"obj\":\"Pop_Sound\",\"action\":\"play\""), 5);
     game.frame();
     EXPECT_FALSE(game->get("EyeShade").tap_button().enabled);
     EXPECT_FALSE(game->get("NailPolish").tap_button().enabled);

@@ -9,7 +9,11 @@ Writes
 - content/sprites/Selection/Setting_Card.svg: the card with three boxes: the toggles, the two
   volumes, the links;
 - content/sprites/Selection/Unlock_Glow.svg: a soft golden halo a little larger than a hub card
-  (3.6 x 3.3), drawn behind it.
+  (3.6 x 3.3), drawn behind it;
+- content/sprites/Celebration/: the celebration after the fifth cosmetic: a wall, a shelf, a
+  banner with a star, and the five cosmetics as the child made them (a blush compact, an eye
+  shadow jar of pressed powder, a lipstick, a mascara tube, a nail-polish bottle), each about
+  one world unit tall, standing on their bottom edge at local y -0.5.
 
 Run from the repository root: python3 tools/art/hub_art.py
 Standard library only; the output is committed, so the game never runs this.
@@ -78,8 +82,46 @@ def glow():
     return svg(440, 410, body, defs)
 
 
+def celebration():
+    out = {}
+    out["Wall"] = svg(580, 1020, ('<rect x="0" y="0" width="580" height="1020" fill="url(#w)"/>'
+                                  + "".join(f'<circle cx="{x}" cy="{y}" r="10" fill="#FFFFFF" opacity="0.45"/>'
+                                            for x in range(30, 580, 80) for y in range(40, 1020, 90))),
+                      '<linearGradient id="w" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="#FFE6F2"/>'
+                      '<stop offset="1" stop-color="#EEE2FF"/></linearGradient>')
+    out["Shelf"] = svg(540, 60, f'<rect x="4" y="8" width="532" height="30" rx="12" fill="#F7B5CB" stroke="{INK}" '
+                                f'stroke-width="5"/><rect x="40" y="38" width="26" height="18" fill="{INK}"/>'
+                                f'<rect x="474" y="38" width="26" height="18" fill="{INK}"/>'
+                                '<rect x="20" y="14" width="480" height="6" rx="3" fill="#FFFFFF" opacity="0.5"/>')
+    out["Banner"] = svg(460, 160, f'<path d="M20 40 L440 40 L410 90 L440 140 L20 140 L50 90 Z" fill="#FF8FB8" '
+                                  f'stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>'
+                                  f'<path d="M230 6 L246 48 L290 50 L255 76 L268 118 L230 94 L192 118 L205 76 '
+                                  f'L170 50 L214 48 Z" fill="#FFD45C" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>')
+    o = f'stroke="{INK}" stroke-width="5" stroke-linejoin="round"'
+    out["Blushon"] = svg(120, 100, f'<ellipse cx="60" cy="62" rx="54" ry="32" fill="#F2A7C3" {o}/>'
+                                   f'<ellipse cx="60" cy="56" rx="40" ry="20" fill="#FF7FA8" {o}/>'
+                                   '<ellipse cx="48" cy="50" rx="12" ry="5" fill="#FFFFFF" opacity="0.6"/>')
+    out["EyeShade"] = svg(110, 100, f'<path d="M10 24 L10 84 Q10 96 22 96 L88 96 Q100 96 100 84 L100 24 Z" '
+                                    f'fill="#B48CF0" {o}/><ellipse cx="55" cy="24" rx="45" ry="12" fill="#D2B8FA" {o}/>'
+                                    '<path d="M10 50 L100 50 M10 72 L100 72" stroke="#8E66D0" stroke-width="3" opacity="0.5"/>')
+    out["Lipstick"] = svg(60, 100, f'<path d="M16 44 L16 20 Q30 2 44 12 L44 44 Z" fill="#FF5C8A" {o}/>'
+                                   f'<rect x="10" y="42" width="40" height="22" rx="4" fill="#FFD56B" {o}/>'
+                                   f'<rect x="6" y="62" width="48" height="34" rx="6" fill="#F2679F" {o}/>')
+    out["Mascara"] = svg(50, 100, f'<rect x="12" y="4" width="26" height="34" rx="10" fill="#4A3A5C" {o}/>'
+                                  f'<rect x="8" y="36" width="34" height="60" rx="12" fill="#9B7BE0" {o}/>'
+                                  '<rect x="16" y="46" width="6" height="40" rx="3" fill="#FFFFFF" opacity="0.5"/>')
+    out["NailPolish"] = svg(70, 100, f'<rect x="24" y="4" width="22" height="36" rx="6" fill="#4A3A5C" {o}/>'
+                                     f'<rect x="8" y="38" width="54" height="58" rx="14" fill="#FF8FB8" {o}/>'
+                                     '<rect x="16" y="48" width="8" height="36" rx="4" fill="#FFFFFF" opacity="0.55"/>')
+    return out
+
+
 def main():
     out = {"Setting_Card": card(), "Unlock_Glow": glow()}
+    for name, text in celebration().items():
+        os.makedirs(os.path.join("content", "sprites", "Celebration"), exist_ok=True)
+        with open(os.path.join("content", "sprites", "Celebration", name + ".svg"), "w") as fh:
+            fh.write(text)
     for step in range(5):
         out[f"Music_Volume_{step}"] = volume(NOTE, "#CFF5E4", "#3CC58E", step)
         out[f"Effects_Volume_{step}"] = volume(SPARKLE, "#FFE9B8", "#F2A33A", step)

@@ -41,6 +41,8 @@ class Autoplayer {
                 leave_loading();
             else if (scene == "Market_Scene")
                 market();
+            else if (scene == "Celebration")
+                play("until scene Selection 15");
             else
                 making(scene);
         }

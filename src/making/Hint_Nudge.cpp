@@ -10,8 +10,8 @@
 namespace mk {
 
 namespace {
-// Where a hand may go: inside the view, clear of its edges.
-constexpr float kMarginX = Camera::kHalfWidth - 0.45f, kMarginY = Camera::kHalfHeight - 0.6f;
+// Where the hand's centre may go: its whole sprite (0.76 x 0.84) inside the view, clear of the edges.
+constexpr float kMarginX = Camera::kHalfWidth - 0.45f, kMarginY = Camera::kHalfHeight - 0.5f;
 Vec2 in_view(Vec2 p) { return {std::clamp(p.x, -kMarginX, kMarginX), std::clamp(p.y, -kMarginY, kMarginY)}; }
 bool inside_view(Vec3 p) {
     return p.x > -Camera::kHalfWidth && p.x < Camera::kHalfWidth && p.y > -Camera::kHalfHeight &&
@@ -59,7 +59,7 @@ void Hint_Nudge::update_stir(double dt) {
             if (stir_miss_ >= kStirMiss && showing_ != Showing::Stir) {
                 const DropRect& c = *drag->clamp_rect();
                 float y = (c.y_min + c.y_max) / 2;
-                show_loop(at_tip(in_view({c.x_min, y})), at_tip(in_view({c.x_max, y})), 0.5, Loop::Yoyo,
+                show_loop(in_view(at_tip({c.x_min, y})), in_view(at_tip({c.x_max, y})), 0.5, Loop::Yoyo,
                           Showing::Stir);
             }
         }
@@ -93,7 +93,8 @@ void Hint_Nudge::update_idle(double dt) {
     if (target->drag)
         show_loop(target->from, target->to, 1.2, Loop::Restart, Showing::Idle);
     else
-        show_loop({target->to.x + 0.2f, target->to.y - 0.25f}, target->to, 0.4, Loop::Yoyo, Showing::Idle);
+        show_loop(in_view({target->to.x + 0.2f, target->to.y - 0.25f}), target->to, 0.4, Loop::Yoyo,
+                  Showing::Idle);
 }
 
 std::optional<Hint_Nudge::Target> Hint_Nudge::waiting() const {
@@ -104,13 +105,13 @@ std::optional<Hint_Nudge::Target> Hint_Nudge::waiting() const {
         const DropRect* r = drag->drop_rect();
         if (!r || engine().tweens().running_on(*o)) continue;
         Vec2 to{(r->x_min + r->x_max) / 2, (r->y_min + r->y_max) / 2};
-        return Target{at_tip(in_view(xy(o->position()))), at_tip(in_view(to)), true};
+        return Target{in_view(at_tip(xy(o->position()))), in_view(at_tip(to)), true};
     }
     for (const auto& o : engine().objects()) {
         if (!o->active() || !o->button || !o->button->enabled || !o->collider || !o->collider->enabled)
             continue;
         if (o->name() == kHomeButton || !inside_view(o->position())) continue;
-        Vec2 on = at_tip(in_view(xy(o->position())));
+        Vec2 on = in_view(at_tip(xy(o->position())));
         return Target{on, on, false};
     }
     return std::nullopt;

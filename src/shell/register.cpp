@@ -27,7 +27,8 @@ void register_shell(BehaviourRegistry& r) {
     r.add<BgSoundScript>("BgSoundScript");
     r.add<Celebration_Script>("Celebration_Script", [](TypeBuilder<Celebration_Script>& t) {
         t.needs([](const Celebration_Script&, Needs& n) {
-            n.objects.insert(n.objects.end(), Celebration_Script::kMade.begin(), Celebration_Script::kMade.end());
+            n.objects.insert(n.objects.end(), Celebration_Script::kMade.begin(),
+                             Celebration_Script::kMade.end());
             n.objects.push_back("Banner");
             n.sounds.insert(n.sounds.end(), {"Fanfare_Sound", "Pop_Sound"});
             n.particles.insert(n.particles.end(), {"Confetti1", "Confetti2", "Confetti3"});

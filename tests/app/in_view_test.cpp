@@ -44,8 +44,8 @@ class InViewDriver : public HeadlessDriver {
             const SceneObject& o = *owned;
             if (!o.active() || !o.sprite || !o.sprite->enabled || o.sprite->sprite.empty()) continue;
             bool shown_hand = hand(o);
-            bool touchable = o.collider && o.collider->enabled &&
-                             ((o.button && o.button->enabled) || o.get<MakingDrag>());
+            bool touchable =
+                o.collider && o.collider->enabled && ((o.button && o.button->enabled) || o.get<MakingDrag>());
             // What she drags out of the view herself is hers to bring back.
             bool at_rest = !moving(o) && e.input().pressed() != &o;
             if (!shown_hand && !(touchable && at_rest)) continue;

@@ -197,18 +197,9 @@ TEST_F(Hub, HomeAndBackKeepsTheFlow) {
     EXPECT_EQ(GameManager::Instance().scene_name, "market");
 }
 
-}  // namespace
-}  // namespace mk
-
-namespace mk {
-namespace {
-
 // Each volume steps down to silent and round to full again, kept for the next launch.
-TEST(HubVolumes, EachTapIsOneStepQuieterSilentComesRoundToFullAndIsKept) {
-    test::reset_game_state();
-    test::TestGame game;
-    game->load_scene_now("Selection");
-    game.frame();
+TEST_F(Hub, EachVolumeTapIsOneStepQuieterSilentComesRoundToFullAndIsKept) {
+    open();
     game.tap_message("setting_btn");
     game.run(0.7);
     EXPECT_FLOAT_EQ(game->mix_levels().music, 1);
@@ -234,25 +225,8 @@ TEST(HubVolumes, EachTapIsOneStepQuieterSilentComesRoundToFullAndIsKept) {
     EXPECT_EQ(later->get("Effects_Volume").ui_image().sprite, "Selection/Effects_Volume_3");
 }
 
-}  // namespace
-}  // namespace mk
-
-namespace mk {
-namespace {
-
-class HubFeedback : public ::testing::Test {
-  protected:
-    void SetUp() override { test::reset_game_state(); }
-    void open() {
-        game->load_scene_now("Selection");
-        game.frame();
-    }
-    float page() { return game->get("Container").local_position().x; }
-    test::TestGame game;
-};
-
 // Wherever a child taps a locked card, corner or padlock, it answers "not yet".
-TEST_F(HubFeedback, ALockedCardSaysNotYetWhereverItIsTapped) {
+TEST_F(Hub, ALockedCardSaysNotYetWhereverItIsTapped) {
     open();
     Vec3 c = game->get("EyeShade").position();
     int taps = 0;
@@ -268,7 +242,7 @@ TEST_F(HubFeedback, ALockedCardSaysNotYetWhereverItIsTapped) {
     EXPECT_EQ(game.count_traced("Locked_Sound"), taps);
 }
 
-TEST_F(HubFeedback, ANewlyUnlockedCosmeticIsPagedToAndGlowsOnceThenNotAgain) {
+TEST_F(Hub, ANewlyUnlockedCosmeticIsPagedToAndGlowsOnceThenNotAgain) {
     for (const char* k : {"eyeshade", "lipstick"}) game.store().set(k, 1);
     open();
     EXPECT_EQ(page(), Selection_Script::kPage1);
@@ -295,7 +269,7 @@ TEST_F(HubFeedback, ANewlyUnlockedCosmeticIsPagedToAndGlowsOnceThenNotAgain) {
     EXPECT_FALSE(again.traced("Unlock_Sound"));
 }
 
-TEST_F(HubFeedback, TheArrowThatLeadsNowhereLooksDisabled) {
+TEST_F(Hub, TheArrowThatLeadsNowhereLooksDisabled) {
     open();
     auto alpha = [&](const char* arrow) { return game->get(arrow).sprite_renderer().color.a; };
     game.frame();

@@ -21,7 +21,7 @@ Standard library only; the output is committed, so the game never runs this.
 
 import os
 
-SPRITES = os.path.join("content", "sprites", "Selection")
+SPRITES = os.path.join("content", "sprites")
 INK = "#6B3F5C"
 
 
@@ -117,17 +117,16 @@ def celebration():
 
 
 def main():
-    out = {"Setting_Card": card(), "Unlock_Glow": glow()}
-    for name, text in celebration().items():
-        os.makedirs(os.path.join("content", "sprites", "Celebration"), exist_ok=True)
-        with open(os.path.join("content", "sprites", "Celebration", name + ".svg"), "w") as fh:
-            fh.write(text)
+    out = {"Selection/Setting_Card": card(), "Selection/Unlock_Glow": glow()}
     for step in range(5):
-        out[f"Music_Volume_{step}"] = volume(NOTE, "#CFF5E4", "#3CC58E", step)
-        out[f"Effects_Volume_{step}"] = volume(SPARKLE, "#FFE9B8", "#F2A33A", step)
+        out[f"Selection/Music_Volume_{step}"] = volume(NOTE, "#CFF5E4", "#3CC58E", step)
+        out[f"Selection/Effects_Volume_{step}"] = volume(SPARKLE, "#FFE9B8", "#F2A33A", step)
+    out.update({"Celebration/" + name: text for name, text in celebration().items()})
     for name, text in out.items():
-        with open(os.path.join(SPRITES, name + ".svg"), "w") as f:
-            f.write(text)
+        path = os.path.join(SPRITES, name + ".svg")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as fh:
+            fh.write(text)
 
 
 if __name__ == "__main__":

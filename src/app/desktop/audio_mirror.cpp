@@ -64,11 +64,11 @@ int AudioMirror::free_channel() {
     int count = static_cast<int>(owner_.size());
     for (int c = 0; c < count; ++c)
         if (owner_[c] < 0) return c;
+    std::lock_guard lock(voices_mutex_);
     // A voice whose one-shot has ended may be taken over.
     for (int c = 0; c < count; ++c)
         if (!mixer_.voices[c].playing) return c;
     if (count >= 256) return -1;
-    std::lock_guard lock(voices_mutex_);
     mixer_.voices.resize(static_cast<std::size_t>(count + 16));
     owner_.resize(static_cast<std::size_t>(count + 16), -1);
     return count;

@@ -1,7 +1,6 @@
 #include "platform/house_ads.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "platform/settings_store.h"
 #include "platform/trace.h"
@@ -34,9 +33,12 @@ void HouseAds::show_interstitial() {
         ever_shown_ = true;
         shown_at_ = now_;
         // The next one the child can make, after the last one shown.
-        for (int step = 1; step <= kPromotions; ++step)
-            if (offered((promotion_ + step) % kPromotions)) {
-                promotion_ = (promotion_ + step) % kPromotions;
+        const int count = static_cast<int>(promotions_.size());
+        const int last = promotion_ < 0 ? 0 : promotion_;
+        promotion_ = -1;
+        for (int step = 1; step <= count; ++step)
+            if (offered((last + step) % count)) {
+                promotion_ = (last + step) % count;
                 break;
             }
     }
@@ -55,24 +57,19 @@ void HouseAds::update(Ticks now) {
     if (interstitial_ && now_ - shown_at_ >= to_ticks(kShowFor)) interstitial_ = false;
 }
 
-void HouseAds::set_promotions(std::vector<std::string> unlock_keys) {
-    if (unlock_keys.size() != kPromotions)
-        throw std::invalid_argument("house adverts promote " + std::to_string(kPromotions) +
-                                    " cosmetics, not " + std::to_string(unlock_keys.size()));
-    unlock_keys_ = std::move(unlock_keys);
-}
+void HouseAds::set_promotions(std::vector<Promotion> promotions) { promotions_ = std::move(promotions); }
 
 bool HouseAds::offered(int which) const {
-    if (which < 0 || which >= kPromotions) return false;
-    const std::string& key = unlock_keys_[static_cast<std::size_t>(which)];
+    if (which < 0 || which >= static_cast<int>(promotions_.size())) return false;
+    const std::string& key = promotions_[static_cast<std::size_t>(which)].unlock_key;
     return key.empty() || store_.get(key) == 1;
 }
 
 int HouseAds::banner_promotion(double seconds) const {
     std::vector<int> now;
-    for (int i = 0; i < kPromotions; ++i)
+    for (int i = 0; i < static_cast<int>(promotions_.size()); ++i)
         if (offered(i)) now.push_back(i);
-    if (now.empty()) return 0;
+    if (now.empty()) return -1;
     auto turn = static_cast<std::size_t>(std::floor(std::max(seconds, 0.0) / 4.0));
     return now[turn % now.size()];
 }

@@ -26,15 +26,16 @@ class HouseAds : public Ads {
     void switch_off() override;
     void update(Ticks now) override;
     bool consume_press(Vec2 world) override;
-    void set_promotions(std::vector<std::string> unlock_keys) override;
+    void set_promotions(std::vector<Promotion> promotions) override;
 
     bool off() const { return off_; }
     bool banner_visible() const { return banner_; }
     bool interstitial_visible() const { return interstitial_; }
-    static constexpr int kPromotions = 5;         // the game's cosmetics
-    int promotion() const { return promotion_; }  // which cosmetic the interstitial shows, 0..4
+    const std::vector<Promotion>& promotions() const { return promotions_; }
+    // Which of the promotions the interstitial shows, or -1 when none is offered.
+    int promotion() const { return promotion_; }
     // Which the banner shows at game time `seconds`: it takes turns, a few seconds each, among
-    // those offered now.
+    // those offered now; -1 when none is.
     int banner_promotion(double seconds) const;
     bool offered(int which) const;
     // Screen layout in world units (the visible world is 5.625 x 10).
@@ -53,8 +54,8 @@ class HouseAds : public Ads {
     bool off_ = false, banner_ = false, interstitial_ = false, initialised_ = false;
     bool ever_shown_ = false;
     Ticks now_ = 0, shown_at_ = 0;
-    int promotion_ = 0;
-    std::vector<std::string> unlock_keys_ = std::vector<std::string>(kPromotions);  // all offered
+    int promotion_ = -1;
+    std::vector<Promotion> promotions_;
 };
 
 }  // namespace mk

@@ -15,8 +15,8 @@ void Selection_Script::start() {
     for (const Cosmetic& c : cosmetics()) {
         // Only exactly 1 unlocks; the content's locked look stays otherwise.
         if (!c.unlock_key || engine().store().get(c.unlock_key) != 1) continue;
-        find(c.hub_lock_bg).sprite_renderer().enabled = false;
-        find(c.hub_lock).sprite_renderer().enabled = false;
+        find(hub_lock_bg(c)).sprite_renderer().enabled = false;
+        find(hub_lock(c)).sprite_renderer().enabled = false;
         find(c.hub_button).tap_button().enabled = true;
     }
     const GameManager& g = GameManager::Instance();
@@ -52,12 +52,6 @@ Routine Selection_Script::go_to_market(const char* cosmetic) {
     g.scene_name = "market";
     engine().load_scene("Loading");
 }
-
-Routine Selection_Script::blushon() { return go_to_market("blushon"); }
-Routine Selection_Script::eyeshade() { return go_to_market("eyeshade"); }
-Routine Selection_Script::lipstick() { return go_to_market("lipstick"); }
-Routine Selection_Script::eyebrow() { return go_to_market("mascara"); }  // the eyebrow button makes mascara
-Routine Selection_Script::nailpolish() { return go_to_market("nailpolish"); }
 
 Routine Selection_Script::home() {
     co_await wait(0.3);

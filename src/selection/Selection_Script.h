@@ -3,7 +3,7 @@
 
 namespace mk {
 
-// The hub: five cosmetic buttons on a three-page strip, locks from the unlock keys, the
+// The hub: a button for every cosmetic on a three-page strip, locks from the unlock keys, the
 // settings popup with its toggles and links.
 class Selection_Script : public Behaviour {
   public:
@@ -11,11 +11,9 @@ class Selection_Script : public Behaviour {
 
     void next();
     void back();
-    Routine blushon();
-    Routine eyeshade();
-    Routine lipstick();
-    Routine eyebrow();
-    Routine nailpolish();
+    // A cosmetic's button: its routine is registered under the row's hub message ("eyebrow"
+    // for mascara).
+    Routine go_to_market(const char* cosmetic);
     Routine home();
     Routine setting_btn();
     void cross_btn();
@@ -24,9 +22,6 @@ class Selection_Script : public Behaviour {
     void privacy_btn();
     void sound_btn();
     void voice_over_btn();
-
-  private:
-    Routine go_to_market(const char* cosmetic);
 };
 
 }  // namespace mk

@@ -1,5 +1,6 @@
 #include "selection/register.h"
 
+#include "game/cosmetics.h"
 #include "selection/Selection_Script.h"
 
 namespace mk {
@@ -9,11 +10,6 @@ void register_selection(BehaviourRegistry& r) {
         using S = Selection_Script;
         t.message("next", &S::next)
             .message("back", &S::back)
-            .message("blushon", &S::blushon)
-            .message("eyeshade", &S::eyeshade)
-            .message("lipstick", &S::lipstick)
-            .message("eyebrow", &S::eyebrow)
-            .message("nailpolish", &S::nailpolish)
             .message("home", &S::home)
             .message("setting_btn", &S::setting_btn)
             .message("cross_btn", &S::cross_btn)
@@ -21,7 +17,17 @@ void register_selection(BehaviourRegistry& r) {
             .message("rate_btn", &S::rate_btn)
             .message("privacy_btn", &S::privacy_btn)
             .message("sound_btn", &S::sound_btn)
-            .message("voice_over_btn", &S::voice_over_btn);
+            .message("voice_over_btn", &S::voice_over_btn)
+            .needs([](const S&, Needs& n) {
+                for (const Cosmetic& c : cosmetics()) {
+                    n.objects.emplace_back(c.hub_button);
+                    if (!c.unlock_key) continue;
+                    n.objects.push_back(hub_lock_bg(c));
+                    n.objects.push_back(hub_lock(c));
+                }
+            });
+        for (const Cosmetic& c : cosmetics())
+            t.message(c.hub_message, [name = c.name](S& s) { return s.go_to_market(name); });
     });
 }
 

@@ -57,13 +57,13 @@ class Autoplayer {
                      settings_);
     }
 
-    // The first cosmetic not made yet: the one whose successor is still locked.
+    // The first cosmetic not made yet, along the chain of nexts from the one always open: the one
+    // whose successor is still locked, or the last.
     const Cosmetic& to_make() const {
-        for (const Cosmetic& c : cosmetics()) {
-            const Cosmetic* after = mk::next_cosmetic(c);
-            if (!after || e_.store().get(after->unlock_key) != 1) return c;
-        }
-        return cosmetics().back();
+        const Cosmetic* c = &first_cosmetic();
+        for (const Cosmetic* after; (after = next_cosmetic(*c)) && e_.store().get(after->unlock_key) == 1;)
+            c = after;
+        return *c;
     }
 
     SceneObject* tappable_sending(const std::string& message, int k = 1) const {
@@ -94,12 +94,13 @@ class Autoplayer {
         const Cosmetic* c = chosen ? find_cosmetic(*chosen) : nullptr;
         if (!c) fail("Market_Scene", "no cosmetic was chosen");
         int cards = 0;
-        while (tappable_sending(c->market_message, cards + 1)) ++cards;
+        const std::string collect = market_name(*c, "_btn");
+        while (tappable_sending(collect, cards + 1)) ++cards;
         std::string steps = "wait 1.5\n";
         // Every card twice: one with two items gives one a tap; an emptied one only sounds.
         for (int k = 1; k <= cards; ++k)
             for (int twice = 0; twice < 2; ++twice)
-                steps += "tap-message " + std::string(c->market_message) + " " + std::to_string(k) + "\n";
+                steps += "tap-message " + collect + " " + std::to_string(k) + "\n";
         play(steps + "wait 1.5\ntap Next\nuntil scene Loading 3");
     }
 
@@ -125,7 +126,8 @@ class Autoplayer {
         for (auto [from, to] : {std::pair<std::string, std::string>{"{Color}", color}, {"{color}", lower}})
             for (std::size_t at; (at = steps.find(from)) != std::string::npos;)
                 steps.replace(at, from.size(), to);
-        if (scene == cosmetics().back().making_scene) done_ = true;
+        const Cosmetic* made = cosmetic_of_scene(scene);
+        if (made && !next_cosmetic(*made)) done_ = true;
         play(steps, scene);
     }
 

@@ -46,6 +46,11 @@ std::vector<std::string> check_scene_needs(Engine& engine) {
                 if (!engine.resources().has_sprite(path)) problem(type->name, "sprite", path);
             for (const auto& path : needs.materials)
                 if (!material_exists(engine, path)) problem(type->name, "particle material", path);
+            for (const auto& field : needs.fields) problem(type->name, "field", field);
+            for (const auto& what : needs.problems) {
+                std::string line = engine.scene_name() + ": " + std::string(type->name) + ": " + what;
+                if (reported.insert(line).second) problems.push_back(std::move(line));
+            }
         }
     return problems;
 }

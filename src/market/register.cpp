@@ -1,5 +1,7 @@
 #include "market/register.h"
 
+#include <string>
+
 #include "game/cosmetics.h"
 #include "market/Market_Script.h"
 
@@ -25,7 +27,14 @@ void register_market(BehaviourRegistry& r) {
                 if (!g.objects) n.fields.push_back(market_name(c, "_objects"));
                 if (g.things.empty()) n.fields.push_back(market_name(c, "_things"));
                 int items = 0;
-                for (const SceneObject* card : g.things) items += card ? card->child_count() : 0;
+                for (const SceneObject* card : g.things) {
+                    if (!card) continue;
+                    items += card->child_count();
+                    if (!card->button || card->button->message != market_name(c, "_btn"))
+                        n.problems.push_back("the card '" + card->name() + "' of " +
+                                             market_name(c, "_things") + " sends no '" +
+                                             market_name(c, "_btn") + "'");
+                }
                 if (!g.things.empty() && items < c.market_items)
                     n.problems.push_back(market_name(c, "_things") + " holds " + std::to_string(items) +
                                          " items, fewer than the " + std::to_string(c.market_items) +

@@ -1,6 +1,9 @@
 #include "selection/register.h"
 
+#include <string>
+
 #include "game/cosmetics.h"
+#include "platform/engine.h"
 #include "selection/Selection_Script.h"
 
 namespace mk {
@@ -18,9 +21,15 @@ void register_selection(BehaviourRegistry& r) {
             .message("privacy_btn", &S::privacy_btn)
             .message("sound_btn", &S::sound_btn)
             .message("voice_over_btn", &S::voice_over_btn)
-            .needs([](const S&, Needs& n) {
+            .needs([](const S& s, Needs& n) {
                 for (const Cosmetic& c : cosmetics()) {
-                    n.objects.emplace_back(c.hub_button);
+                    const std::string row = std::string("cosmetic '") + c.name + "': ";
+                    const SceneObject* button = s.engine().find_any(c.hub_button);
+                    if (!button)
+                        n.problems.push_back(row + "no hub button '" + c.hub_button + "'");
+                    else if (!button->button || button->button->message != c.hub_message)
+                        n.problems.push_back(row + "its hub button '" + c.hub_button + "' sends no '" +
+                                             c.hub_message + "'");
                     if (!c.unlock_key) continue;
                     n.objects.push_back(hub_lock_bg(c));
                     n.objects.push_back(hub_lock(c));

@@ -43,6 +43,10 @@ std::string Trace::num(double v) {
 }
 
 void Trace::event(std::string_view ev, std::initializer_list<Field> fields) {
+    event(ev, std::vector<Field>(fields));
+}
+
+void Trace::event(std::string_view ev, const std::vector<Field>& fields) {
     if (!sink_) return;
     char t[32];
     std::snprintf(t, sizeof t, "%.4f", clock_.seconds());

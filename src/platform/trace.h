@@ -22,6 +22,7 @@ class Trace {
 
     // event("sound", {{"obj", str("Bg_Sound")}, {"action", str("play")}})
     void event(std::string_view ev, std::initializer_list<Field> fields);
+    void event(std::string_view ev, const std::vector<Field>& fields);
 
     static std::string str(std::string_view s);  // a JSON string literal
     static std::string num(double v);

@@ -30,8 +30,14 @@ TEST(CosmeticsTable, IsOneChainFromTheOpenCosmeticToTheLast) {
 
 TEST(CosmeticsTable, NamesTheRowOfABrokenChain) {
     auto row = [](const char* name, const char* key, const char* next) {
-        return Cosmetic{.name = name, .making_scene = "", .unlock_key = key, .next = next, .hub_message = "",
-                        .hub_button = "", .market_items = 1, .advert_name = ""};
+        return Cosmetic{.name = name,
+                        .making_scene = "",
+                        .unlock_key = key,
+                        .next = next,
+                        .hub_message = "",
+                        .hub_button = "",
+                        .market_items = 1,
+                        .advert_name = ""};
     };
     struct Case {
         std::vector<Cosmetic> table;
@@ -40,11 +46,15 @@ TEST(CosmeticsTable, NamesTheRowOfABrokenChain) {
     const Case cases[] = {
         {{row("a", nullptr, "b"), row("b", "b", "x")}, "cosmetic 'b': its next, 'x', is no row"},
         {{row("a", nullptr, "b"), row("b", "b", "a")}, "cosmetic 'b': its next, 'a', has no unlock key"},
-        {{row("a", nullptr, "b"), row("b", "b", "c"), row("c", "c", "b")}, "cosmetic 'b': the chain of nexts comes back"},
-        {{row("a", nullptr, nullptr), row("b", "b", nullptr)}, "cosmetic 'b': the chain of nexts from 'a' never reaches it (nothing unlocks it)"},
-        {{row("a", nullptr, "b"), row("b", nullptr, nullptr)}, "cosmetic 'b': a second row that is always open"},
+        {{row("a", nullptr, "b"), row("b", "b", "c"), row("c", "c", "b")},
+         "cosmetic 'b': the chain of nexts comes back"},
+        {{row("a", nullptr, nullptr), row("b", "b", nullptr)},
+         "cosmetic 'b': the chain of nexts from 'a' never reaches it (nothing unlocks it)"},
+        {{row("a", nullptr, "b"), row("b", nullptr, nullptr)},
+         "cosmetic 'b': a second row that is always open"},
         {{row("a", "a", nullptr)}, "no row is always open"},
-        {{row("a", nullptr, "b"), row("b", "b", nullptr), row("b", "b", nullptr)}, "cosmetic 'b': a second row of that name"},
+        {{row("a", nullptr, "b"), row("b", "b", nullptr), row("b", "b", nullptr)},
+         "cosmetic 'b': a second row of that name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -111,7 +121,8 @@ TEST_P(CosmeticRow, HasAMakingSceneThatLeavesByNextAndHome) {
 
 TEST_P(CosmeticRow, HasAnAutoplayPlanARecipeAndItsGoldenTrace) {
     const std::string name = row().name;
-    EXPECT_TRUE(fs::exists(fs::path(MK_SOURCE_CONTENT) / "autoplay" / (std::string(row().making_scene) + ".scenario")))
+    EXPECT_TRUE(fs::exists(fs::path(MK_SOURCE_CONTENT) / "autoplay" /
+                           (std::string(row().making_scene) + ".scenario")))
         << "no autoplay plan content/autoplay/" << row().making_scene << ".scenario";
     EXPECT_TRUE(fs::exists(kTests / "scenarios/game" / (name + "_recipe.scenario")))
         << "no recipe tests/scenarios/game/" << name << "_recipe.scenario";

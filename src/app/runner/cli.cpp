@@ -41,6 +41,8 @@ int run_cli(int argc, char** argv, const Frontend& frontend) {
         session.start();
         if (options.headless) {
             HeadlessDriver driver(session.engine(), options.fps);
+            StateTrace state(session.engine());
+            if (options.trace_state) driver.trace_state(&state);
             return drive(driver, options);
         }
         auto driver = frontend.desktop(session, options);

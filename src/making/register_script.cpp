@@ -1,18 +1,28 @@
 #include "making/register_script.h"
 
+#include <cctype>
+
 #include "making/conventions.h"
 
 namespace mk {
 
 namespace {
-std::string with_color(std::string path, const std::string& color) {
-    for (std::size_t at; (at = path.find("{c}")) != std::string::npos;) path.replace(at, 3, color);
-    return path;
-}
 void append(std::vector<std::string>& to, const std::vector<std::string>& from) {
     to.insert(to.end(), from.begin(), from.end());
 }
 }  // namespace
+
+std::string with_color(const std::string& pattern, const std::string& word) {
+    std::string out = pattern;
+    for (std::size_t at; (at = out.find("{c}")) != std::string::npos;) out.replace(at, 3, word);
+    return out;
+}
+
+std::string color_button(const std::string& word) {
+    std::string lower;
+    for (char ch : word) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return lower + "_btn";
+}
 
 void making_needs(const MakingNeeds& scene, Needs& out) {
     // What the drag component, the flourish, the finish and the stirring indicator use.
@@ -28,6 +38,7 @@ void making_needs(const MakingNeeds& scene, Needs& out) {
         out.sounds.push_back(item + "_Sound");
     }
     for (const std::string& c : scene.colors) {
+        out.objects.push_back(with_color(scene.color_object, c));
         for (const std::string& path : scene.color_sprites) out.sprites.push_back(with_color(path, c));
         for (const std::string& path : scene.color_materials) out.materials.push_back(with_color(path, c));
     }

@@ -56,8 +56,7 @@ Routine Market_Script::land(SceneObject& item, std::int32_t& counter) {
     move(item, {engine().random().range(-0.02f, 1.18f), -2.24f}, 0.3);
     co_await wait(0.3);
     ++counter;
-    find("Sparkles").particle_system().play();
-    win_sound();
+    success_flourish(*this);
 }
 
 void Market_Script::update() {
@@ -73,8 +72,7 @@ void Market_Script::update() {
 Routine Market_Script::complete() {
     co_await wait(0.3);
     move(find("Next"), {2.45f, 3.58f}, 0.3).ease(Ease::Linear);
-    for (const char* p : {"Win_Particle1", "Win_Particle2", "Win_Particle3"})
-        find(p).particle_system().play();
+    win_bursts(*this);
 }
 
 Routine Market_Script::next() {

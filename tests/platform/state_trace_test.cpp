@@ -35,8 +35,10 @@ TEST(StateTrace, WritesEachObjectOnceThenOnlyWhatChangesEveryTenthOfASecond) {
     r.run(0.1);
     auto first = r.states();
     ASSERT_EQ(first.size(), 1u);
-    EXPECT_NE(first[0].find(R"("obj":"Wax","alpha":1,"drag":false,"order":0,"pos":[0,0,0],"rot":[0,0,0],"scale":[1,1,1],"shown":true,"sprite":"")"),
-              std::string::npos)
+    EXPECT_NE(
+        first[0].find(
+            R"("obj":"Wax","alpha":1,"drag":false,"order":0,"pos":[0,0,0],"rot":[0,0,0],"scale":[1,1,1],"shown":true,"sprite":"")"),
+        std::string::npos)
         << first[0];
 
     move(wax, {1, 0}, 0.3).ease(Ease::Linear);

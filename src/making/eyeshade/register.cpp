@@ -12,12 +12,6 @@ void register_eyeshade(BehaviourRegistry& registry) {
                 .field("threshold", &S::threshold)
                 .field("obj2", &S::obj2)
                 .field("threshold2", &S::threshold2)
-                .message("orange_btn", &S::orange_btn)
-                .message("blue_btn", &S::blue_btn)
-                .message("yellow_btn", &S::yellow_btn)
-                .message("purple_btn", &S::purple_btn)
-                .message("red_btn", &S::red_btn)
-                .message("green_btn", &S::green_btn)
                 .message("next", &S::next)
                 .message("home", &S::home);
         },

@@ -4,42 +4,19 @@
 // and hands the object to the scene's making script; otherwise the object jumps home.
 // One behaviour serves all five scenes, each configured by its own rule table.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/drag_event.h"
+#include "game/probes.h"
 #include "making/drop_rules.h"
 #include "platform/engine.h"
 
 namespace mk {
 
-// Events without arguments; handlers combine into one list. Nothing in the game listens yet.
-class DragEvent {
-  public:
-    int add(std::function<void()> handler) {
-        handlers_.push_back({next_id_, std::move(handler)});
-        return next_id_++;
-    }
-    void remove(int id) {
-        std::erase_if(handlers_, [id](const auto& h) { return h.first == id; });
-    }
-    void raise() const {
-        for (const auto& [id, h] : handlers_) h();
-    }
-
-  private:
-    std::vector<std::pair<int, std::function<void()>>> handlers_;
-    int next_id_ = 1;
-};
-
-// What the automation needs of a making drag component: whether it keeps its object in a clamp
-// rectangle (a stirring tool).
-class MakingDrag : public DragBehaviour {
-  public:
-    virtual const DropRect* clamp_rect() const = 0;
-};
-
 template <class Script>
-class Making_Drag : public MakingDrag {
+class Making_Drag : public ClampedDrag {
   public:
     Vec3 screenPoint{};  // never set: its z (0) is the depth of every pointer point
     Vec3 offset{};
@@ -103,9 +80,10 @@ class Making_Drag : public MakingDrag {
         }
     }
 
-    const DropRect* clamp_rect() const override {
+    std::optional<Box> clamp_box() const override {
         const StirringTool* t = tool();
-        return t ? &t->clamp : nullptr;
+        if (!t) return std::nullopt;
+        return Box{t->clamp.x_min, t->clamp.x_max, t->clamp.y_min, t->clamp.y_max};
     }
 
   protected:

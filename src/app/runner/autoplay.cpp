@@ -7,7 +7,7 @@
 #include "app/runner/scenario.h"
 #include "game/cosmetics.h"
 #include "platform/random.h"
-#include "shell/GameManager.h"
+#include "registry/registry.h"
 
 namespace mk {
 
@@ -90,8 +90,7 @@ class Autoplayer {
     }
 
     void market() {
-        const auto& chosen = GameManager::Instance().object_name;
-        const Cosmetic* c = chosen ? find_cosmetic(*chosen) : nullptr;
+        const Cosmetic* c = find_cosmetic(game_state_field("object_name").value_or(""));
         if (!c) fail("Market_Scene", "no cosmetic was chosen");
         int cards = 0;
         const std::string collect = market_name(*c, "_btn");

@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "app/runner/dump.h"
-#include "game/registry.h"
-#include "making/Making_Drag.h"
-#include "making/stir_counter.h"
+#include "game/probes.h"
 #include "platform/house_ads.h"
+#include "registry/registry.h"
 
 namespace mk {
 
@@ -266,8 +265,8 @@ class Runner {
         Vec2 start = collider_centre(tool);
         Vec3 pos = tool.position();
         Vec2 offset{pos.x - start.x, pos.y - start.y};
-        const MakingDrag* drag = tool.get<MakingDrag>();
-        const DropRect* rect = drag ? drag->clamp_rect() : nullptr;
+        const ClampedDrag* drag = tool.get<ClampedDrag>();
+        const std::optional<ClampedDrag::Box> rect = drag ? drag->clamp_box() : std::nullopt;
         float lo = rect ? rect->x_min - 0.2f : pos.x - 1.0f, hi = rect ? rect->x_max + 0.2f : pos.x + 1.0f;
         e_.input().press(start);
         frame();

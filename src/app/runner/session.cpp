@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "game/cosmetics.h"
-#include "game/registry.h"
+#include "registry/registry.h"
 
 namespace mk {
 

@@ -4,7 +4,7 @@
 
 #include "app/runner/session.h"
 #include "game/cosmetics.h"
-#include "game/registry.h"
+#include "registry/registry.h"
 
 namespace mk {
 

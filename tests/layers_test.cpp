@@ -1,8 +1,8 @@
 // The folders stand on their floors: each includes only from its own floor and those below.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 
@@ -25,7 +25,8 @@ TEST(Layers, EveryFolderIncludesOnlyFromTheFloorsBelowIt) {
         {{"game"}, {"platform", "game"}},
         {{"shell", "selection", "market", "effects"}, {"platform", "game", "shell"}},
         {{"making"}, {"platform", "game", "shell"}},
-        {{"registry"}, [&] {
+        {{"registry"},
+         [&] {
              auto all = game_and_below;
              all.push_back("registry");
              return all;
@@ -47,8 +48,8 @@ TEST(Layers, EveryFolderIncludesOnlyFromTheFloorsBelowIt) {
                     bool allowed = to == folder.substr(0, folder.find('/')) ||
                                    std::find(floor.may_include.begin(), floor.may_include.end(), to) !=
                                        floor.may_include.end();
-                    EXPECT_TRUE(allowed) << fs::relative(f.path(), src).string() << ":" << n << " includes " << to
-                                         << "/";
+                    EXPECT_TRUE(allowed)
+                        << fs::relative(f.path(), src).string() << ":" << n << " includes " << to << "/";
                 }
             }
 }

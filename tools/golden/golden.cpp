@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/trace_events.h"
+
 namespace mk::golden {
 
 namespace {
@@ -37,10 +39,9 @@ bool kept(std::string_view line) {
     nlohmann::json event = nlohmann::json::parse(line, nullptr, /*allow_exceptions=*/false);
     if (!event.is_object() || !event.contains("t") || !event.contains("ev") || !event["ev"].is_string())
         return false;
-    std::string ev = event["ev"].get<std::string>();
-    for (std::string_view k : kKept)
-        if (ev == k) return true;
-    return false;
+    // Ads, links and warnings are left out: they are not the recipe's doing.
+    const TraceEventKind* kind = find_trace_event_kind(event["ev"].get<std::string>());
+    return kind && kind->golden;
 }
 
 std::vector<std::string> filter(std::istream& trace) {

@@ -44,7 +44,8 @@ TEST(TraceEventKinds, AreTheOnesTheDocListsWithTheSameFields) {
         EXPECT_EQ(row->second, fields);
         documented.erase(row);
     }
-    for (const auto& [name, fields] : documented) ADD_FAILURE() << "the doc lists '" << name << "', the table not";
+    for (const auto& [name, fields] : documented)
+        ADD_FAILURE() << "the doc lists '" << name << "', the table not";
 }
 
 TEST(TraceEventKinds, TheTraceRefusesAKindOrAFieldTheTableLacks) {

@@ -1,5 +1,6 @@
 #include "game/cosmetics.h"
 
+#include <map>
 #include <set>
 
 namespace mk {
@@ -63,12 +64,6 @@ const Cosmetic* cosmetic_of_scene(std::string_view making_scene) {
     return nullptr;
 }
 
-const Cosmetic& first_cosmetic() {
-    for (const Cosmetic& c : kCosmetics)
-        if (!c.unlock_key) return c;
-    return kCosmetics[0];  // check_cosmetics says what is wrong
-}
-
 const Cosmetic* next_cosmetic(const Cosmetic& c) { return c.next ? find_cosmetic(c.next) : nullptr; }
 
 std::string market_name(const Cosmetic& c, std::string_view suffix) { return c.name + std::string(suffix); }
@@ -86,14 +81,12 @@ std::vector<std::string> check_cosmetics(std::span<const Cosmetic> table) {
     auto problem = [&](const Cosmetic& c, const std::string& what) {
         problems.push_back(std::string("cosmetic '") + c.name + "': " + what);
     };
-    const Cosmetic* first = nullptr;
-    std::set<std::string_view> names, unlocked;
+    std::set<std::string_view> names;
+    std::map<std::string_view, int> unlocked_by;
+    bool open = false;
     for (const Cosmetic& c : table) {
         if (!names.insert(c.name).second) problem(c, "a second row of that name");
-        if (!c.unlock_key && !first)
-            first = &c;
-        else if (!c.unlock_key)
-            problem(c, "a second row that is always open");
+        open |= !c.unlock_key;
         if (!c.next) continue;
         const Cosmetic* after = find_in(table, c.next);
         if (!after)
@@ -101,23 +94,23 @@ std::vector<std::string> check_cosmetics(std::span<const Cosmetic> table) {
         else if (!after->unlock_key)
             problem(c, std::string("its next, '") + c.next + "', has no unlock key to store");
         else
-            unlocked.insert(after->name);
+            ++unlocked_by[after->name];
     }
-    if (!first) {
-        problems.emplace_back("cosmetics: no row is always open, so nothing can be made first");
-        return problems;
+    if (!open) problems.emplace_back("cosmetics: no row is always open, so nothing can be made first");
+    for (const Cosmetic& c : table) {
+        if (!c.unlock_key) continue;
+        if (unlocked_by[c.name] == 0) problem(c, "no row's next unlocks it");
+        if (unlocked_by[c.name] > 1) problem(c, "the next of two rows");
     }
-    // From the open one, each next once, to the last: every row on the way.
-    std::set<std::string_view> seen;
-    for (const Cosmetic* c = first; c; c = c->next ? find_in(table, c->next) : nullptr)
-        if (!seen.insert(c->name).second) {
-            problem(*c, "the chain of nexts comes back to it");
-            break;
-        }
-    for (const Cosmetic& c : table)
-        if (!seen.count(c.name))
-            problem(c, std::string("the chain of nexts from '") + first->name + "' never reaches it" +
-                           (c.unlock_key && !unlocked.count(c.name) ? " (nothing unlocks it)" : ""));
+    // With each row the next of one row at most, a chain that comes back to a row is a circle.
+    for (const Cosmetic& start : table) {
+        std::set<std::string_view> seen;
+        for (const Cosmetic* c = &start; c; c = c->next ? find_in(table, c->next) : nullptr)
+            if (!seen.insert(c->name).second) {
+                problem(start, "the chain of nexts from it comes back to '" + std::string(c->name) + "'");
+                break;
+            }
+    }
     return problems;
 }
 

@@ -32,8 +32,6 @@ std::span<const Cosmetic> cosmetics();
 const Cosmetic* find_cosmetic(std::string_view name);
 // The cosmetic whose making scene that is, or null.
 const Cosmetic* cosmetic_of_scene(std::string_view making_scene);
-// The one made first: the row that is always open.
-const Cosmetic& first_cosmetic();
 // The one made after it, or null after the last.
 const Cosmetic* next_cosmetic(const Cosmetic& c);
 
@@ -44,8 +42,9 @@ std::string hub_lock(const Cosmetic& c);
 // What the house adverts promote, in table order: only what the child can make now.
 std::vector<Promotion> promotions();
 
-// What is wrong with a table, one line a problem naming the row: a "next" that names no row, a
-// chain that misses a row or runs in a circle, a locked row that nothing unlocks.
+// What is wrong with a table, one line a problem naming the row: a "next" that names no row or a
+// row always open, a locked row that no row unlocks or that two do, a chain of nexts that runs in
+// a circle. Each row always open starts a chain; each other row is the next of exactly one row.
 std::vector<std::string> check_cosmetics(std::span<const Cosmetic> table);
 
 }  // namespace mk

@@ -2,7 +2,7 @@
 // The drag component of the making scenes: press an object, drag it under the finger, let go.
 // Let go inside its drop rectangle, the component removes itself and the object's collider
 // and hands the object to the scene's making script; otherwise the object jumps home.
-// One behaviour serves all five scenes, each configured by its own rule table.
+// One behaviour serves every making scene, each configured by its own rule table.
 #include <functional>
 #include <optional>
 #include <string>

@@ -21,12 +21,7 @@ using test::TestGame;
 
 const fs::path kTests = fs::path(MK_TEST_FIXTURES).parent_path();
 
-TEST(CosmeticsTable, IsOneChainFromTheOpenCosmeticToTheLast) {
-    EXPECT_EQ(check_cosmetics(cosmetics()), std::vector<std::string>{});
-    int last = 0;
-    for (const Cosmetic& c : cosmetics()) last += c.next == nullptr;
-    EXPECT_EQ(last, 1);
-}
+TEST(CosmeticsTable, IsWhole) { EXPECT_EQ(check_cosmetics(cosmetics()), std::vector<std::string>{}); }
 
 TEST(CosmeticsTable, NamesTheRowOfABrokenChain) {
     auto row = [](const char* name, const char* key, const char* next) {
@@ -45,13 +40,13 @@ TEST(CosmeticsTable, NamesTheRowOfABrokenChain) {
     };
     const Case cases[] = {
         {{row("a", nullptr, "b"), row("b", "b", "x")}, "cosmetic 'b': its next, 'x', is no row"},
-        {{row("a", nullptr, "b"), row("b", "b", "a")}, "cosmetic 'b': its next, 'a', has no unlock key"},
-        {{row("a", nullptr, "b"), row("b", "b", "c"), row("c", "c", "b")},
-         "cosmetic 'b': the chain of nexts comes back"},
-        {{row("a", nullptr, nullptr), row("b", "b", nullptr)},
-         "cosmetic 'b': the chain of nexts from 'a' never reaches it (nothing unlocks it)"},
         {{row("a", nullptr, "b"), row("b", nullptr, nullptr)},
-         "cosmetic 'b': a second row that is always open"},
+         "cosmetic 'a': its next, 'b', has no unlock key"},
+        {{row("a", nullptr, nullptr), row("b", "b", "c"), row("c", "c", "b")},
+         "cosmetic 'b': the chain of nexts from it comes back to 'b'"},
+        {{row("a", nullptr, nullptr), row("b", "b", nullptr)}, "cosmetic 'b': no row's next unlocks it"},
+        {{row("a", nullptr, "c"), row("b", nullptr, "c"), row("c", "c", nullptr)},
+         "cosmetic 'c': the next of two rows"},
         {{row("a", "a", nullptr)}, "no row is always open"},
         {{row("a", nullptr, "b"), row("b", "b", nullptr), row("b", "b", nullptr)},
          "cosmetic 'b': a second row of that name"},

@@ -1,6 +1,7 @@
 #include "app/runner/autoplay.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -27,7 +28,7 @@ class Autoplayer {
     void run() {
         for (int scenes = 0; scenes < 200; ++scenes) {
             const std::string scene = e_.scene_name();
-            if (scene == "Selection" && done_) return;
+            if (scene == "Selection" && !to_make()) return;
             if (scene == "Title")
                 play("until scene Splash 10");
             else if (scene == "Splash")
@@ -57,13 +58,19 @@ class Autoplayer {
                      settings_);
     }
 
-    // The first cosmetic not made yet, along the chain of nexts from the one always open: the one
-    // whose successor is still locked, or the last.
-    const Cosmetic& to_make() const {
-        const Cosmetic* c = &first_cosmetic();
-        for (const Cosmetic* after; (after = next_cosmetic(*c)) && e_.store().get(after->unlock_key) == 1;)
-            c = after;
-        return *c;
+    // The next cosmetic to make, or null when all are made: along each chain of nexts from a
+    // cosmetic that is always open, the one whose successor is still locked, or its last; a chain
+    // whose last this run has made is done.
+    const Cosmetic* to_make() const {
+        for (const Cosmetic& start : cosmetics()) {
+            if (start.unlock_key) continue;
+            const Cosmetic* c = &start;
+            for (const Cosmetic* after;
+                 (after = next_cosmetic(*c)) && e_.store().get(after->unlock_key) == 1;)
+                c = after;
+            if (!made_.count(c->name)) return c;
+        }
+        return nullptr;
     }
 
     SceneObject* tappable_sending(const std::string& message, int k = 1) const {
@@ -74,7 +81,7 @@ class Autoplayer {
     }
 
     void hub() {
-        const Cosmetic& c = to_make();
+        const Cosmetic& c = *to_make();
         SceneObject* button = tappable_sending(c.hub_message);
         if (!button) fail("Selection", std::string("the ") + c.name + " button is not unlocked");
         // Page along, as a child would, until the card is in view.
@@ -125,8 +132,7 @@ class Autoplayer {
         for (auto [from, to] : {std::pair<std::string, std::string>{"{Color}", color}, {"{color}", lower}})
             for (std::size_t at; (at = steps.find(from)) != std::string::npos;)
                 steps.replace(at, from.size(), to);
-        const Cosmetic* made = cosmetic_of_scene(scene);
-        if (made && !next_cosmetic(*made)) done_ = true;
+        if (const Cosmetic* made = cosmetic_of_scene(scene)) made_.insert(made->name);
         play(steps, scene);
     }
 
@@ -134,7 +140,7 @@ class Autoplayer {
     Engine& e_;
     Random rng_;  // its own stream: the player's choices leave the game's random numbers alone
     ScenarioSettings settings_;
-    bool done_ = false;
+    std::set<std::string> made_;  // the cosmetics this run has made
 };
 
 }  // namespace

@@ -28,7 +28,7 @@ const char* usage_text() {
            "  --trace FILE           JSON Lines event log (\"-\" for stdout)\n"
            "  --trace-state          headless: also every active object's state every 0.1 s (golden traces)\n"
            "  --max-time SECONDS     stop after this much game time\n"
-           "  --autoplay             a built-in player that makes all five cosmetics\n"
+           "  --autoplay             a built-in player that makes every cosmetic\n"
            "  --screenshot-dir DIR   where the scenario command `shot` writes PNGs\n"
            "  --content DIR          an extra content folder, searched first\n"
            "  --scene NAME           the first scene (default Title)\n"

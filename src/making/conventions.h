@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "game/timings.h"
 #include "game/win_sound.h"
 #include "platform/behaviour.h"
 #include "platform/input.h"
 
 namespace mk {
 
-// The timings every making scene shares.
-inline constexpr double kStepTime = 0.3;   // a step's move, slide or fade; the wait before a routine leaves
-inline constexpr double kTapSettle = 0.2;  // a tapped button takes no more taps this long after
-inline constexpr double kPourTime = 2.5;   // an ingredient's pour, its layer growing in the bowl
+// The timings every making scene shares, besides kStepTime (game/timings.h).
+inline constexpr double kTapSettle = 0.2;              // a tapped button takes no more taps this long after
+inline constexpr double kPourTime = 2.5;               // an ingredient's pour, its layer growing in the bowl
 inline constexpr double kMilestoneTime = 0.3;          // a stir milestone's fades and progress bar
 inline constexpr double kUpright = 0.2;                // a poured item or container turns upright
 inline constexpr double kPopUp = 0.2, kPopDown = 0.1;  // a pop: up to 1.2 and back to 1

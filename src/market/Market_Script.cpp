@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/cosmetics.h"
+#include "game/timings.h"
 #include "game/win_sound.h"
 #include "platform/engine.h"
 #include "shell/GameManager.h"
@@ -31,7 +32,7 @@ Routine Market_Script::opening() {
         group->set_active(true);
     }
     co_await wait(0.5);
-    move(find("Cart"), {0.57f, -2.24f}, 0.3).ease(Ease::Linear);
+    move(find("Cart"), {0.57f, -2.24f}, kStepTime).ease(Ease::Linear);
 }
 
 void Market_Script::collect(std::size_t cosmetic) {
@@ -46,15 +47,15 @@ void Market_Script::collect(std::size_t cosmetic) {
         item.detach();
         item.sprite_renderer().enabled = true;
         Vec3 spot = find("Position_Object1").local_position();
-        move(item, {spot.x, spot.y}, 0.3);
+        move(item, {spot.x, spot.y}, kStepTime);
         start_routine(wait_name, land(item, group.count));
     }
 }
 
 Routine Market_Script::land(SceneObject& item, std::int32_t& counter) {
-    co_await wait(0.3);
-    move(item, {engine().random().range(-0.02f, 1.18f), -2.24f}, 0.3);
-    co_await wait(0.3);
+    co_await wait(kStepTime);
+    move(item, {engine().random().range(-0.02f, 1.18f), -2.24f}, kStepTime);
+    co_await wait(kStepTime);
     ++counter;
     success_flourish(*this);
 }
@@ -70,13 +71,13 @@ void Market_Script::update() {
 }
 
 Routine Market_Script::complete() {
-    co_await wait(0.3);
-    move(find("Next"), {2.45f, 3.58f}, 0.3).ease(Ease::Linear);
+    co_await wait(kStepTime);
+    move(find("Next"), {2.45f, 3.58f}, kStepTime).ease(Ease::Linear);
     win_bursts(*this);
 }
 
 Routine Market_Script::next() {
-    co_await wait(0.3);
+    co_await wait(kStepTime);
     GameManager& g = GameManager::Instance();
     for (const Cosmetic& c : cosmetics())
         if (g.object_name && *g.object_name == c.name) g.scene_name = c.name;

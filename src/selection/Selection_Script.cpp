@@ -1,6 +1,7 @@
 #include "selection/Selection_Script.h"
 
 #include "game/cosmetics.h"
+#include "game/timings.h"
 #include "platform/build_settings.h"
 #include "platform/engine.h"
 #include "shell/GameManager.h"
@@ -31,22 +32,22 @@ void Selection_Script::next() {
     SceneObject& strip = find("Container");
     float x = strip.local_position().x;
     if (x == kPage1)
-        move_local_x(strip, kPage2, 0.3);
+        move_local_x(strip, kPage2, kStepTime);
     else if (x == kPage2)
-        move_local_x(strip, kPage3, 0.3);
+        move_local_x(strip, kPage3, kStepTime);
 }
 
 void Selection_Script::back() {
     SceneObject& strip = find("Container");
     float x = strip.local_position().x;
     if (x == kPage3)
-        move_local_x(strip, kPage2, 0.3);
+        move_local_x(strip, kPage2, kStepTime);
     else if (x == kPage2)
-        move_local_x(strip, kPage1, 0.3);
+        move_local_x(strip, kPage1, kStepTime);
 }
 
 Routine Selection_Script::go_to_market(const char* cosmetic) {
-    co_await wait(0.3);
+    co_await wait(kStepTime);
     GameManager& g = GameManager::Instance();
     g.object_name = cosmetic;
     g.scene_name = "market";
@@ -54,20 +55,20 @@ Routine Selection_Script::go_to_market(const char* cosmetic) {
 }
 
 Routine Selection_Script::home() {
-    co_await wait(0.3);
+    co_await wait(kStepTime);
     engine().load_scene("MainMenu");
 }
 
 Routine Selection_Script::setting_btn() {
-    co_await wait(0.3);
+    co_await wait(kStepTime);
     find("Care").box_collider().enabled = true;
     find("Black_Image").ui_image().enabled = true;
-    move(find("Setting_PopUp"), {0, 63}, 0.3).ease(Ease::Linear);
+    move(find("Setting_PopUp"), {0, 63}, kStepTime).ease(Ease::Linear);
 }
 
 void Selection_Script::cross_btn() {
     find("Care").box_collider().enabled = false;
-    move(find("Setting_PopUp"), {0, 987.5f}, 0.3).ease(Ease::Linear);
+    move(find("Setting_PopUp"), {0, 987.5f}, kStepTime).ease(Ease::Linear);
     find("Black_Image").ui_image().enabled = false;
 }
 

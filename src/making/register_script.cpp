@@ -1,6 +1,7 @@
 #include "making/register_script.h"
 
 #include <cctype>
+#include <stdexcept>
 
 #include "making/conventions.h"
 
@@ -16,6 +17,19 @@ std::string with_color(const std::string& pattern, const std::string& word) {
     std::string out = pattern;
     for (std::size_t at; (at = out.find("{c}")) != std::string::npos;) out.replace(at, 3, word);
     return out;
+}
+
+std::vector<std::string> colors_of(std::span<const char* const> objects, const std::string& pattern) {
+    const std::size_t at = pattern.find("{c}");
+    const std::string before = pattern.substr(0, at), after = pattern.substr(at + 3);
+    std::vector<std::string> words;
+    for (std::string name : objects) {
+        if (!name.starts_with(before) || !name.ends_with(after) ||
+            name.size() <= before.size() + after.size())
+            throw std::logic_error("colour object '" + name + "' is not named '" + pattern + "'");
+        words.push_back(name.substr(before.size(), name.size() - before.size() - after.size()));
+    }
+    return words;
 }
 
 std::string color_button(const std::string& word) {

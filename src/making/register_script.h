@@ -3,6 +3,7 @@
 // up, so that the content validator can check a scene before anyone plays it: the drop-rule
 // table, the stirring tools, the stir tables and the conventions' fixed names are collected here;
 // the scene lists the rest in a MakingNeeds.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct MakingNeeds {
     std::vector<std::string> sprites = {};  // sprites loaded by plain path
 };
 
+// The colour words of a scene's colour objects, named by `pattern` ("SkyBlue_Bottle": "SkyBlue"),
+// so that the scene lists its colours once, as its bottles.
+std::vector<std::string> colors_of(std::span<const char* const> objects,
+                                   const std::string& pattern = "{c}_Bottle");
 // "SkyBlue": "skyblue_btn".
 std::string color_button(const std::string& word);
 // `pattern` with "{c}" replaced by the colour word.

@@ -21,7 +21,7 @@ void register_blushon(BehaviourRegistry& registry) {
         MakingNeeds{
             .hints = 8,
             .pours = {"Wax", "Glycerine", "Olive_Oil", "Coconut_Oil"},
-            .colors = {"Yellow", "Pink", "Red", "Blue", "Green", "Purple"},
+            .colors = colors_of(S::kBottles),
             .color_sprites = {"Blushon/Blushon_Color_in_Bowl/{c}_Color",
                               "Blushon/Blushon_Mixture/{c}_Mixture/{c}_Mixture1",
                               "Blushon/Blushon_Final/{c}_Final"},

@@ -18,7 +18,7 @@ void register_eyeshade(BehaviourRegistry& registry) {
         MakingNeeds{
             .hints = 2,
             .pours = {"Powder"},
-            .colors = {"Orange", "Blue", "Yellow", "Purple", "Red", "Green"},
+            .colors = colors_of(S::kBottles),
             .color_sprites = {"EyeShade/EyeShade_Color_in_Bowl/{c}_Color",
                               "EyeShade/EyeShade_Mixture/{c}_Mixture/{c}_Mixture1",
                               "EyeShade/EyeShade_Mixture/{c}_Mixture/{c}_Mixture2",

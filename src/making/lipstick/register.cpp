@@ -21,7 +21,7 @@ void register_lipstick(BehaviourRegistry& registry) {
         MakingNeeds{
             .hints = 7,
             .pours = {"Glycerine", "Olive_Oil"},
-            .colors = {"Blue", "SkyBlue", "Green", "Red", "Purple", "Yellow"},
+            .colors = colors_of(S::kBottles),
             .color_sprites = {"Lipstick/Lipstick_Color_in_Bowl/{c}_Color",
                               "Lipstick/Lipstick_Mixture/{c}_Mixture/{c}_Mixture1",
                               "Lipstick/Lipstick_Mixture/{c}_Mixture/{c}_Mixture4",

@@ -16,7 +16,7 @@ void register_nailpolish(BehaviourRegistry& registry) {
         MakingNeeds{
             .hints = 1,
             .pours = {"Alcohol", "Base"},
-            .colors = {"Green", "Pink", "Yellow", "SkyBlue", "Blue", "Purple"},
+            .colors = colors_of(S::kJars, "{c}_Color_Jar"),
             .color_object = "{c}_Color_Jar",
             .color_sprites = {"NailPolish/NailPolish_Color_in_Bowl/{c}_Color",
                               "NailPolish/NailPolish_Mixture/{c}_Mixture/{c}_Mixture1",

@@ -1,7 +1,8 @@
 #pragma once
 // Two plain drag components without a rule table: `Drag` always goes back home when let go;
 // `DragSelection` stays where it is let go, and a strip named "bg" only slides sideways.
-#include "making/Making_Drag.h"
+#include "game/drag_event.h"
+#include "platform/engine.h"
 
 namespace mk {
 

@@ -1,32 +1,53 @@
 #pragma once
-// The five cosmetics, in the order the hub unlocks them: the one table that the router, the hub,
-// the market, the making scenes' routing routines and the built-in player read.
+// Every cosmetic of the game: the one table that the router, the hub, the market, the making
+// scenes' routing routines, the house adverts and the built-in player read. A new cosmetic is a
+// new row (and its scene, content and tests; docs/making-a-scene.md).
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/ads.h"
+
 namespace mk {
 
 struct Cosmetic {
-    const char* name;          // its word in the game state: object_name, and the router's scene_name
+    // Its word in the game state: object_name, the router's scene_name, and the stem of its
+    // market names ("blushon_objects", "blushon_things", "blushon_btn", "blushon_wait").
+    const char* name;
     const char* making_scene;  // "Blushon_Making"
-    const char* unlock_key;    // the settings key that unlocks it in the hub; null: always open
-    const char* hub_message;   // its hub button's message (the eyebrow button makes mascara)
-    const char* hub_button;    // the hub's button object and its two lock sprites
-    const char* hub_lock_bg;
-    const char* hub_lock;
-    const char* market_message;  // the message of its market cards
-    int market_items;            // the number of ingredients that completes its market
+    // The settings key that unlocks it in the hub; null: always open (and no lock artwork).
+    const char* unlock_key = nullptr;
+    // The cosmetic made after it: its Next leads to that one's market, and its Next and Home store
+    // that one's unlock key. Null: the last one, whose Next and Home both go to the celebration
+    // of every cosmetic, and from there to the hub.
+    const char* next = nullptr;
+    const char* hub_message;  // its hub routine (the eyebrow button makes mascara)
+    const char* hub_button;   // the hub's button; its lock artwork is "<button>_Lock_Bg" and "<button>_Lock"
+    int market_items;         // the number of ingredients that completes its market
+    const char* advert_name;  // what the house adverts call it: "eye shadow"
 };
 
 std::span<const Cosmetic> cosmetics();
 // The cosmetic of that word, or null.
 const Cosmetic* find_cosmetic(std::string_view name);
-// The one after it in the unlock order, or null after the last.
+// The cosmetic whose making scene that is, or null.
+const Cosmetic* cosmetic_of_scene(std::string_view making_scene);
+// The one made after it, or null after the last.
 const Cosmetic* next_cosmetic(const Cosmetic& c);
-// Every cosmetic's unlock key in table order, "" for one always open: what the house adverts
-// need to promote only what the child can make now.
-std::vector<std::string> unlock_keys();
+
+std::string market_name(const Cosmetic& c, std::string_view suffix);  // ("blushon", "_btn"): "blushon_btn"
+std::string hub_lock_bg(const Cosmetic& c);
+std::string hub_lock(const Cosmetic& c);
+// Its place on the celebration's shelf: "Made_" and its making scene's word ("Made_Blushon").
+std::string celebration_jar(const Cosmetic& c);
+
+// What the house adverts promote, in table order: only what the child can make now.
+std::vector<Promotion> promotions();
+
+// What is wrong with a table, one line a problem naming the row: a "next" that names no row or a
+// row always open, a locked row that no row unlocks or that two do, a chain of nexts that runs in
+// a circle. Each row always open starts a chain; each other row is the next of exactly one row.
+std::vector<std::string> check_cosmetics(std::span<const Cosmetic> table);
 
 }  // namespace mk

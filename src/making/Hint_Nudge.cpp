@@ -42,7 +42,8 @@ void Hint_Nudge::update() {
 void Hint_Nudge::update_stir(double dt) {
     SceneObject* pressed = engine().input().pressed();
     auto* drag = pressed ? pressed->get<MakingDrag>() : nullptr;
-    if (drag && drag->clamp_rect() && counts_) {
+    const std::optional<ClampedDrag::Box> clamp = drag ? drag->clamp_box() : std::nullopt;
+    if (clamp && counts_) {
         if (const int* count = counts_->stir_count_for(*pressed)) {
             if (pressed != tool_ || *count != tool_count_) {
                 // A stroke counted (or a new tool): the child stirs as she should.
@@ -57,7 +58,7 @@ void Hint_Nudge::update_stir(double dt) {
             if (now.x != tool_at_.x || now.y != tool_at_.y) stir_miss_ += dt;
             tool_at_ = now;
             if (stir_miss_ >= kStirMiss && showing_ != Showing::Stir) {
-                const DropRect& c = *drag->clamp_rect();
+                const ClampedDrag::Box& c = *clamp;
                 float y = (c.y_min + c.y_max) / 2;
                 show_loop(in_view(at_tip({c.x_min, y})), in_view(at_tip({c.x_max, y})), 0.5, Loop::Yoyo,
                           Showing::Stir);
@@ -101,7 +102,7 @@ std::optional<Hint_Nudge::Target> Hint_Nudge::waiting() const {
     // A drag waits before a tap: a chosen colour bottle, not the colour buttons beside it.
     for (const auto& o : engine().objects()) {
         auto* drag = o->get<MakingDrag>();
-        if (!drag || drag->clamp_rect() || !o->active() || !inside_view(o->position())) continue;
+        if (!drag || drag->clamp_box() || !o->active() || !inside_view(o->position())) continue;
         const DropRect* r = drag->drop_rect();
         if (!r || engine().tweens().running_on(*o)) continue;
         Vec2 to{(r->x_min + r->x_max) / 2, (r->y_min + r->y_max) / 2};

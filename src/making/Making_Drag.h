@@ -2,40 +2,23 @@
 // The drag component of the making scenes: press an object, drag it under the finger, let go.
 // Let go inside its drop rectangle, the component removes itself and the object's collider
 // and hands the object to the scene's making script; otherwise the object jumps home.
-// One behaviour serves all five scenes, each configured by its own rule table.
+// One behaviour serves every making scene, each configured by its own rule table.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/drag_event.h"
+#include "game/probes.h"
 #include "making/drop_rules.h"
 #include "platform/engine.h"
 
 namespace mk {
 
-// Events without arguments; handlers combine into one list. Nothing in the game listens yet.
-class DragEvent {
+// What the hints need of a making drag component, beside the automation's clamp box: where its
+// object is to be dropped now.
+class MakingDrag : public ClampedDrag {
   public:
-    int add(std::function<void()> handler) {
-        handlers_.push_back({next_id_, std::move(handler)});
-        return next_id_++;
-    }
-    void remove(int id) {
-        std::erase_if(handlers_, [id](const auto& h) { return h.first == id; });
-    }
-    void raise() const {
-        for (const auto& [id, h] : handlers_) h();
-    }
-
-  private:
-    std::vector<std::pair<int, std::function<void()>>> handlers_;
-    int next_id_ = 1;
-};
-
-// What the automation and the hints need of a making drag component: whether it keeps its object
-// in a clamp rectangle (a stirring tool), and where its object is to be dropped now.
-class MakingDrag : public DragBehaviour {
-  public:
-    virtual const DropRect* clamp_rect() const = 0;
     virtual const DropRect* drop_rect() const = 0;
 };
 
@@ -104,9 +87,10 @@ class Making_Drag : public MakingDrag {
         }
     }
 
-    const DropRect* clamp_rect() const override {
+    std::optional<Box> clamp_box() const override {
         const StirringTool* t = tool();
-        return t ? &t->clamp : nullptr;
+        if (!t) return std::nullopt;
+        return Box{t->clamp.x_min, t->clamp.x_max, t->clamp.y_min, t->clamp.y_max};
     }
     const DropRect* drop_rect() const override {
         const DropRule<Script>* row = rule();

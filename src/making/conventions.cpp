@@ -58,48 +58,43 @@ void enable_button(Behaviour& self, const char* object, const char* message) {
     button.enabled = true;
 }
 
-void success_flourish(Behaviour& self) {
-    play_particles(self, "Sparkles");
-    win_sound(self);
-}
-
 Routine pop(SceneObject& obj) {
-    scale(obj, {1.2f, 1.2f}, 0.2).ease(Ease::Linear);
-    co_await wait(0.2);
-    scale(obj, {1, 1}, 0.1);
+    scale(obj, {1.2f, 1.2f}, kPopUp).ease(Ease::Linear);
+    co_await wait(kPopUp);
+    scale(obj, {1, 1}, kPopDown);
 }
 
 Routine arrival(Behaviour& self, SceneObject& obj, Vec2 to, std::optional<Ease> ease) {
     play(self, "Entry_Sound");
-    TweenHandle t = move(obj, to, 0.3);
+    TweenHandle t = move(obj, to, kStepTime);
     if (ease) t.ease(*ease);
-    co_await wait(0.3);
+    co_await wait(kStepTime);
 }
 
 void tilt_to_pour(SceneObject& item, Vec2 point, Vec3 angle) {
-    move(item, point, 0.3).ease(Ease::Linear);
-    rotate(item, angle, 0.3).ease(Ease::Linear);
+    move(item, point, kStepTime).ease(Ease::Linear);
+    rotate(item, angle, kStepTime).ease(Ease::Linear);
 }
 
 Routine pour(Behaviour& self, SceneObject& item, PourSettings settings) {
-    co_await wait(0.3);
+    co_await wait(kStepTime);
     const std::string& name = item.name();
     ParticleSystem& stream = self.find(name + "_Particle").particle_system();
     AudioSource& sound = self.find(name + "_Sound").audio_source();
     stream.play();
     sound.play();
-    scale(self.find(name + "_in_Bowl"), {1, 1}, 2.5).ease(Ease::Linear);
-    co_await wait(2.5);
+    scale(self.find(name + "_in_Bowl"), {1, 1}, kPourTime).ease(Ease::Linear);
+    co_await wait(kPourTime);
     sound.stop();
     stream.stop();
     co_await wait(settings.settle);
     success_flourish(self);
-    rotate(item, settings.back_to, 0.2);
-    co_await wait(0.2);
+    rotate(item, settings.back_to, kUpright);
+    co_await wait(kUpright);
     if (settings.away_sound) play(self, settings.away_sound);
-    TweenHandle away = move(item, settings.away, 0.3);
+    TweenHandle away = move(item, settings.away, kStepTime);
     if (settings.away_ease) away.ease(*settings.away_ease);
-    co_await wait(0.3);
+    co_await wait(kStepTime);
 }
 
 Routine pour_stream(Behaviour& self, SceneObject& container, StreamPour pour) {
@@ -112,28 +107,38 @@ Routine pour_stream(Behaviour& self, SceneObject& container, StreamPour pour) {
     co_await wait(pour.seconds);
     pour.stream->stop();
     stop(self, pour.sound);
-    co_await wait(0.2);
+    co_await wait(kUpright);
     success_flourish(self);
-    rotate(container, {0, 0, 0}, 0.2);
-    co_await wait(0.2);
+    rotate(container, {0, 0, 0}, kUpright);
+    co_await wait(kUpright);
     if (!pour.away) co_return;
-    TweenHandle away = move(container, *pour.away, 0.3);
+    TweenHandle away = move(container, *pour.away, kStepTime);
     if (pour.away_ease) away.ease(*pour.away_ease);
-    co_await wait(0.3);
+    co_await wait(kStepTime);
 }
 
 void bring_forward(Behaviour& self, std::span<const char* const> bottles, SceneObject& chosen, Vec2 front,
                    Vec2 away, bool entry_sound) {
     for (const char* other : bottles)
-        if (other != chosen.name()) move(self.find(other), away, 0.3).ease(Ease::Linear);
+        if (other != chosen.name()) move(self.find(other), away, kStepTime).ease(Ease::Linear);
     if (entry_sound) play(self, "Entry_Sound");
-    move(chosen, front, 0.3).ease(Ease::Linear);
+    move(chosen, front, kStepTime).ease(Ease::Linear);
 }
 
 Routine tapped(Behaviour& self, const char* button, int hint) {
-    co_await wait(0.2);
+    co_await wait(kTapSettle);
     self.find(button).tap_button().enabled = false;
     hide_hint(self, hint);
+}
+
+void stirring_starts(Behaviour& self) {
+    self.find("Circle").sprite_renderer().enabled = true;
+    self.engine().tweens().play("circle_anim");
+}
+
+void stirring_ends(Behaviour& self) {
+    self.engine().tweens().pause("circle_anim");
+    self.find("Circle").sprite_renderer().enabled = false;
 }
 
 Routine finish(Behaviour& self) {
@@ -141,10 +146,10 @@ Routine finish(Behaviour& self) {
     if (SceneObject* corner = self.engine().find(kHomeButton)) corner->set_active(false);
     self.find("Layer").sprite_renderer().enabled = true;
     self.engine().tweens().play("layer_anim");
-    co_await wait(0.5);
-    move(self.find("Next"), {2.3f, 3.58f}, 0.3).ease(Ease::Linear);
-    move(self.find("Home"), {-2.3f, 3.58f}, 0.3).ease(Ease::Linear);
-    for (const char* p : {"Win_Particle1", "Win_Particle2", "Win_Particle3"}) play_particles(self, p);
+    co_await wait(kFinishWait);
+    move(self.find("Next"), {2.3f, 3.58f}, kStepTime).ease(Ease::Linear);
+    move(self.find("Home"), {-2.3f, 3.58f}, kStepTime).ease(Ease::Linear);
+    win_bursts(self);
 }
 
 namespace {
@@ -152,7 +157,7 @@ Routine leave(Behaviour& self, const char* cosmetic, bool next) {
     const Cosmetic* own = find_cosmetic(cosmetic);
     if (!own) throw std::logic_error(std::string("no cosmetic '") + cosmetic + "'");
     const Cosmetic* after = next_cosmetic(*own);
-    co_await wait(0.3);
+    co_await wait(kStepTime);
     // The key goes in before the game state changes.
     if (after) self.engine().store_key(after->unlock_key, 1);
     GameManager& g = GameManager::Instance();

@@ -6,11 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "game/timings.h"
 #include "game/win_sound.h"
 #include "platform/behaviour.h"
 #include "platform/input.h"
 
 namespace mk {
+
+// The timings every making scene shares, besides kStepTime (game/timings.h).
+inline constexpr double kTapSettle = 0.2;              // a tapped button takes no more taps this long after
+inline constexpr double kPourTime = 2.5;               // an ingredient's pour, its layer growing in the bowl
+inline constexpr double kMilestoneTime = 0.3;          // a stir milestone's fades and progress bar
+inline constexpr double kUpright = 0.2;                // a poured item or container turns upright
+inline constexpr double kPopUp = 0.2, kPopDown = 0.1;  // a pop: up to 1.2 and back to 1
+inline constexpr double kFinishWait = 0.5;             // "Layer" shows, then "Next" and "Home" fly in
 
 // Sounds and particle bursts are addressed by the name of the object that carries them.
 void play(Behaviour& self, std::string_view sound);
@@ -31,9 +40,6 @@ void reshow_hint(Behaviour& self, int n);
 // Gives the tap button on `object` a new press message and enables it: one button serving
 // several steps (the oven door).
 void enable_button(Behaviour& self, const char* object, const char* message);
-
-// "Sparkles" and a win sound.
-void success_flourish(Behaviour& self);
 
 // Scale to (1.2, 1.2) in 0.2 s (Linear), wait 0.2 s, back to (1, 1) in 0.1 s.
 Routine pop(SceneObject& obj);
@@ -77,6 +83,11 @@ Routine pour_stream(Behaviour& self, SceneObject& container, StreamPour pour);
 // How a routine started by a tap begins: 0.2 s later the button takes no more taps and its
 // hint pointer goes.
 Routine tapped(Behaviour& self, const char* button, int hint);
+
+// The stirring indicator: "Circle" shows and its scene-made "circle_anim" plays while the stir
+// counter runs, and both stop when it is done.
+void stirring_starts(Behaviour& self);
+void stirring_ends(Behaviour& self);
 
 // The end of every recipe: "Layer" and its animation, then "Next" and "Home" fly in with bursts.
 Routine finish(Behaviour& self);

@@ -1,18 +1,42 @@
 #include "making/register_script.h"
 
+#include <cctype>
+#include <stdexcept>
+
 #include "making/conventions.h"
 
 namespace mk {
 
 namespace {
-std::string with_color(std::string path, const std::string& color) {
-    for (std::size_t at; (at = path.find("{c}")) != std::string::npos;) path.replace(at, 3, color);
-    return path;
-}
 void append(std::vector<std::string>& to, const std::vector<std::string>& from) {
     to.insert(to.end(), from.begin(), from.end());
 }
 }  // namespace
+
+std::string with_color(const std::string& pattern, const std::string& word) {
+    std::string out = pattern;
+    for (std::size_t at; (at = out.find("{c}")) != std::string::npos;) out.replace(at, 3, word);
+    return out;
+}
+
+std::vector<std::string> colors_of(std::span<const char* const> objects, const std::string& pattern) {
+    const std::size_t at = pattern.find("{c}");
+    const std::string before = pattern.substr(0, at), after = pattern.substr(at + 3);
+    std::vector<std::string> words;
+    for (std::string name : objects) {
+        if (!name.starts_with(before) || !name.ends_with(after) ||
+            name.size() <= before.size() + after.size())
+            throw std::logic_error("colour object '" + name + "' is not named '" + pattern + "'");
+        words.push_back(name.substr(before.size(), name.size() - before.size() - after.size()));
+    }
+    return words;
+}
+
+std::string color_button(const std::string& word) {
+    std::string lower;
+    for (char ch : word) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return lower + "_btn";
+}
 
 void making_needs(const MakingNeeds& scene, Needs& out) {
     // What the drag component, the flourish, the finish and the stirring indicator use.
@@ -28,6 +52,7 @@ void making_needs(const MakingNeeds& scene, Needs& out) {
         out.sounds.push_back(item + "_Sound");
     }
     for (const std::string& c : scene.colors) {
+        out.objects.push_back(with_color(scene.color_object, c));
         for (const std::string& path : scene.color_sprites) out.sprites.push_back(with_color(path, c));
         for (const std::string& path : scene.color_materials) out.materials.push_back(with_color(path, c));
     }

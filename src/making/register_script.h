@@ -3,6 +3,7 @@
 // up, so that the content validator can check a scene before anyone plays it: the drop-rule
 // table, the stirring tools, the stir tables and the conventions' fixed names are collected here;
 // the scene lists the rest in a MakingNeeds.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,12 @@
 namespace mk {
 
 struct MakingNeeds {
-    int hints = 0;                         // "Indication1".."IndicationN"
-    std::vector<std::string> pours = {};   // items poured by the convention: X_Particle, X_Sound, X_in_Bowl
-    std::vector<std::string> colors = {};  // every colour word the scene's buttons can choose
+    int hints = 0;                        // "Indication1".."IndicationN"
+    std::vector<std::string> pours = {};  // items poured by the convention: X_Particle, X_Sound, X_in_Bowl
+    // Every colour word the scene offers: each has a button sending "<colour>_btn" ("skyblue_btn"),
+    // which runs the script's choose_color(object, word) for its object ("SkyBlue_Bottle").
+    std::vector<std::string> colors = {};
+    std::string color_object = "{c}_Bottle";
     std::vector<std::string> color_sprites = {};    // paths with "{c}" for the colour word
     std::vector<std::string> color_materials = {};  // the same for particle materials
     std::vector<std::string> objects = {};          // every other object the script finds
@@ -22,6 +26,15 @@ struct MakingNeeds {
     std::vector<std::string> particles = {};
     std::vector<std::string> sprites = {};  // sprites loaded by plain path
 };
+
+// The colour words of a scene's colour objects, named by `pattern` ("SkyBlue_Bottle": "SkyBlue"),
+// so that the scene lists its colours once, as its bottles.
+std::vector<std::string> colors_of(std::span<const char* const> objects,
+                                   const std::string& pattern = "{c}_Bottle");
+// "SkyBlue": "skyblue_btn".
+std::string color_button(const std::string& word);
+// `pattern` with "{c}" replaced by the colour word.
+std::string with_color(const std::string& pattern, const std::string& word);
 
 // The conventions' names and the scene's own list.
 void making_needs(const MakingNeeds& scene, Needs& out);
@@ -50,6 +63,13 @@ void register_making_script(BehaviourRegistry& registry, std::string name, Descr
                             MakingNeeds scene) {
     registry.add<Script>(std::move(name), [&](TypeBuilder<Script>& t) {
         describe(t);
+        if constexpr (requires(Script & s) { s.choose_color("", ""); }) {
+            for (const std::string& word : scene.colors)
+                t.message(color_button(word),
+                          [object = with_color(scene.color_object, word), word](Script& s) {
+                              return s.choose_color(object.c_str(), word.c_str());
+                          });
+        }
         t.needs([scene](const Script&, Needs& out) {
             making_needs(scene, out);
             drag_rule_needs<Script>(out);

@@ -1,5 +1,6 @@
 #include "making/stir_counter.h"
 
+#include "making/conventions.h"
 #include "platform/engine.h"
 
 namespace mk {
@@ -8,9 +9,9 @@ namespace {
 void advance_bar(Behaviour& script, const StirTable& table, float value) {
     SceneObject& bar = script.find(table.progress.object);
     if (table.progress.kind == StirProgress::LocalX)
-        move_local_x(bar, value, 0.3);
+        move_local_x(bar, value, kMilestoneTime);
     else
-        scale_x(bar, value, 0.3);
+        scale_x(bar, value, kMilestoneTime);
 }
 std::string mixture_sprite(const StirTable& table, const std::string& color, const char* suffix) {
     return std::string(table.sprite_root) + color + "_Mixture/" + color + suffix;
@@ -55,7 +56,7 @@ void run_stir_counter(Behaviour& script, StirCounterFields f, const StirTable& t
             return;
         }
         // While the count rests here these start again every frame, to the same end.
-        for (const LayerFade& fd : m.fades) fade(script.find(fd.layer), fd.alpha, 0.3);
+        for (const LayerFade& fd : m.fades) fade(script.find(fd.layer), fd.alpha, kMilestoneTime);
         if (m.sprite_suffix)
             script.find(table.mixture).sprite_renderer().sprite =
                 script.engine().load_sprite(mixture_sprite(table, color, m.sprite_suffix));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/probes.h"
 #include "platform/engine.h"
 
 namespace mk {
@@ -66,12 +67,5 @@ void run_stir_counter(Behaviour& script, StirCounterFields f, const StirTable& t
 
 // Every sprite a table can set for the colour word `color`, and the objects it names.
 void stir_needs(const StirTable& table, const std::vector<std::string>& colors, Needs& needs);
-
-// A making script that counts strokes; the automation asks it for the count of a tool.
-class StirCountSource {
-  public:
-    virtual ~StirCountSource() = default;
-    virtual const int* stir_count_for(const SceneObject& tool) const = 0;
-};
 
 }  // namespace mk

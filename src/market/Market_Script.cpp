@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/cosmetics.h"
+#include "game/timings.h"
 #include "game/win_sound.h"
 #include "platform/engine.h"
 #include "shell/GameManager.h"
@@ -16,59 +17,53 @@ void GetName::on_press() {
     engine().debug_log(object().name() + "-");
 }
 
+Market_Script::Market_Script() : groups(cosmetics().size()) {}
+
 void Market_Script::start() { start_routine("opening", opening()); }
 
 Routine Market_Script::opening() {
     const auto& chosen = GameManager::Instance().object_name;
     const Cosmetic* cosmetic = chosen ? find_cosmetic(*chosen) : nullptr;
     if (cosmetic) {
-        SceneObject* group = groups()[cosmetic - cosmetics().data()];
+        SceneObject* group = groups[static_cast<std::size_t>(cosmetic - cosmetics().data())].objects;
         if (!group)
             throw ContentError("scene '" + engine().scene_name() + "': Market_Script's field " +
-                               cosmetic->name + "_objects is not set");
+                               market_name(*cosmetic, "_objects") + " is not set");
         group->set_active(true);
     }
     co_await wait(0.5);
-    move(find("Cart"), {0.57f, -2.24f}, 0.3).ease(Ease::Linear);
+    move(find("Cart"), {0.57f, -2.24f}, kStepTime).ease(Ease::Linear);
 }
 
-void Market_Script::collect(const std::vector<SceneObject*>& things, WaitRoutine wait_routine,
-                            const char* name) {
+void Market_Script::collect(std::size_t cosmetic) {
+    Group& group = groups[cosmetic];
+    const std::string wait_name = market_name(cosmetics()[cosmetic], "_wait");
     button_sound();
     // The card's own press came first this frame and named it.
     SceneObject* clicked = GetName::clickedCardName;
-    for (SceneObject* card : things) {
+    for (SceneObject* card : group.things) {
         if (!card || !clicked || card->name() != clicked->name() || card->child_count() == 0) continue;
         SceneObject& item = card->child(0);
         item.detach();
         item.sprite_renderer().enabled = true;
         Vec3 spot = find("Position_Object1").local_position();
-        move(item, {spot.x, spot.y}, 0.3);
-        start_routine(name, (this->*wait_routine)(item));
+        move(item, {spot.x, spot.y}, kStepTime);
+        start_routine(wait_name, land(item, group.count));
     }
 }
 
 Routine Market_Script::land(SceneObject& item, std::int32_t& counter) {
-    co_await wait(0.3);
-    move(item, {engine().random().range(-0.02f, 1.18f), -2.24f}, 0.3);
-    co_await wait(0.3);
+    co_await wait(kStepTime);
+    move(item, {engine().random().range(-0.02f, 1.18f), -2.24f}, kStepTime);
+    co_await wait(kStepTime);
     ++counter;
-    find("Sparkles").particle_system().play();
-    win_sound();
-}
-
-std::array<SceneObject*, 5> Market_Script::groups() const {
-    return {blushon_objects, eyeshade_objects, lipstick_objects, mascara_objects, nailpolish_objects};
-}
-
-std::array<const std::int32_t*, 5> Market_Script::counts() const {
-    return {&blushon_count, &eyeshade_count, &lipstick_count, &mascara_count, &nailpolish_count};
+    success_flourish(*this);
 }
 
 void Market_Script::update() {
-    const auto counts = this->counts();
     bool collected = false;
-    for (std::size_t i = 0; i < counts.size(); ++i) collected |= *counts[i] == cosmetics()[i].market_items;
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        collected |= groups[i].count == cosmetics()[i].market_items;
     if (!helper && collected) {
         helper = true;
         start_routine("complete", complete());
@@ -76,14 +71,13 @@ void Market_Script::update() {
 }
 
 Routine Market_Script::complete() {
-    co_await wait(0.3);
-    move(find("Next"), {2.45f, 3.58f}, 0.3).ease(Ease::Linear);
-    for (const char* p : {"Win_Particle1", "Win_Particle2", "Win_Particle3"})
-        find(p).particle_system().play();
+    co_await wait(kStepTime);
+    move(find("Next"), {2.45f, 3.58f}, kStepTime).ease(Ease::Linear);
+    win_bursts(*this);
 }
 
 Routine Market_Script::next() {
-    co_await wait(0.3);
+    co_await wait(kStepTime);
     GameManager& g = GameManager::Instance();
     for (const Cosmetic& c : cosmetics())
         if (g.object_name && *g.object_name == c.name) g.scene_name = c.name;

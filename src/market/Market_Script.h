@@ -1,5 +1,5 @@
 #pragma once
-#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,33 +21,22 @@ class GetName : public Behaviour {
 // a complete group brings "Next", which leads to the making scene.
 class Market_Script : public Behaviour {
   public:
-    SceneObject* blushon_objects = nullptr;
-    SceneObject* eyeshade_objects = nullptr;
-    SceneObject* lipstick_objects = nullptr;
-    SceneObject* mascara_objects = nullptr;
-    SceneObject* nailpolish_objects = nullptr;
-    std::vector<SceneObject*> blushon_things, eyeshade_things, lipstick_things, mascara_things,
-        nailpolish_things;
-
-    std::int32_t blushon_count = 0, eyeshade_count = 0, lipstick_count = 0, mascara_count = 0,
-                 nailpolish_count = 0;
+    // One group of cards for each row of the cosmetics table, in its order; the scene sets them
+    // by the row's names ("blushon_objects", "blushon_things"), and the cards send "blushon_btn".
+    struct Group {
+        SceneObject* objects = nullptr;
+        std::vector<SceneObject*> things;
+        std::int32_t count = 0;
+    };
+    std::vector<Group> groups;
     bool helper = false;
 
+    Market_Script();
     void start() override;
     void update() override;
 
-    void blushon_btn() { collect(blushon_things, &Market_Script::blushon_wait, "blushon_wait"); }
-    void eyeshade_btn() { collect(eyeshade_things, &Market_Script::eyeshade_wait, "eyeshade_wait"); }
-    void lipstick_btn() { collect(lipstick_things, &Market_Script::lipstick_wait, "lipstick_wait"); }
-    void mascara_btn() { collect(mascara_things, &Market_Script::mascara_wait, "mascara_wait"); }
-    void nailpolish_btn() { collect(nailpolish_things, &Market_Script::nailpolish_wait, "nailpolish_wait"); }
-
-    Routine blushon_wait(SceneObject& item) { return land(item, blushon_count); }
-    Routine eyeshade_wait(SceneObject& item) { return land(item, eyeshade_count); }
-    Routine lipstick_wait(SceneObject& item) { return land(item, lipstick_count); }
-    Routine mascara_wait(SceneObject& item) { return land(item, mascara_count); }
-    Routine nailpolish_wait(SceneObject& item) { return land(item, nailpolish_count); }
-
+    // The collect handler of the group of row `cosmetic`.
+    void collect(std::size_t cosmetic);
     Routine opening();
     Routine complete();
     Routine next();
@@ -55,11 +44,6 @@ class Market_Script : public Behaviour {
     void win_sound();
 
   private:
-    // The per-cosmetic fields in the order of the cosmetics table.
-    std::array<SceneObject*, 5> groups() const;
-    std::array<const std::int32_t*, 5> counts() const;
-    using WaitRoutine = Routine (Market_Script::*)(SceneObject&);
-    void collect(const std::vector<SceneObject*>& things, WaitRoutine wait_routine, const char* name);
     Routine land(SceneObject& item, std::int32_t& counter);
 };
 

@@ -10,6 +10,13 @@
 
 namespace mk {
 
+// One thing a house advert may promote: what the advert calls it, and the settings key that must
+// read 1 before it is offered ("" for always).
+struct Promotion {
+    std::string name;
+    std::string unlock_key;
+};
+
 class Ads {
   public:
     virtual ~Ads() = default;
@@ -18,10 +25,9 @@ class Ads {
     virtual void show_banner() = 0;        // adaptive, at the bottom of the screen
     virtual void switch_off() = 0;         // for good; the provider remembers it itself
 
-    // What a house advert may promote, in the provider's own order: for each, the settings key
-    // that must read 1 before it is offered ("" for always). A child is shown what it can make
-    // now, never what is still locked. A provider with adverts of its own ignores it.
-    virtual void set_promotions(std::vector<std::string> /*unlock_keys*/) {}
+    // What a house advert may promote, in the provider's own order. A child is shown what it can
+    // make now, never what is still locked. A provider with adverts of its own ignores it.
+    virtual void set_promotions(std::vector<Promotion> /*promotions*/) {}
 
     // The promotion (an index into those above) of what the child is about to make, never to be
     // advertised to her on the way there; -1 for none.

@@ -110,6 +110,8 @@ struct Needs {
     std::vector<std::string> particles;  // an object with a particle system
     std::vector<std::string> sprites;    // sprite resource paths
     std::vector<std::string> materials;  // particle material paths
+    std::vector<std::string> fields;     // fields that the scene must set and has not
+    std::vector<std::string> problems;   // anything else its fields lack, in words
 };
 
 class BehaviourType {
@@ -144,6 +146,33 @@ class TypeBuilder {
                                                  const ObjectResolver& r) {
             detail::set_field(static_cast<T&>(b).*member, in, r);
         };
+        return *this;
+    }
+    // A field reached through a function of the instance (one of a table's rows, say).
+    template <class Get>
+    requires(!std::is_member_pointer_v<Get> &&
+             std::is_invocable_v<Get, T&>) TypeBuilder& field(std::string name, Get get) {
+        type_.fields[std::move(name)] = [get](Behaviour& b, const FieldInput& in, const ObjectResolver& r) {
+            detail::set_field(get(static_cast<T&>(b)), in, r);
+        };
+        return *this;
+    }
+    // A message without arguments run by a function of the instance: an immediate handler, or a
+    // step routine started under the message's name.
+    template <class F>
+    requires(!std::is_member_pointer_v<F> &&
+             std::is_invocable_v<F, T&>) TypeBuilder& message(std::string name, F run) {
+        using R = std::invoke_result_t<F, T&>;
+        BehaviourMessage m;
+        m.run = [run, name](Behaviour& b, const std::vector<MessageArg>&) -> std::uint64_t {
+            if constexpr (std::is_same_v<R, Routine>) {
+                return b.start_routine(name, run(static_cast<T&>(b)));
+            } else {
+                run(static_cast<T&>(b));
+                return 0;
+            }
+        };
+        type_.messages[std::move(name)] = std::move(m);
         return *this;
     }
     // An immediate handler, or a step routine started under its own name; its arguments (strings

@@ -1,7 +1,6 @@
 #include "platform/house_ads.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "platform/settings_store.h"
 #include "platform/trace.h"
@@ -30,13 +29,19 @@ void HouseAds::show_interstitial() {
     bool show = !off_ && !interstitial_ && now_ >= to_ticks(kQuietStart) &&
                 (!ever_shown_ || now_ - shown_at_ >= to_ticks(kMinGap));
     // The next one the child can make, after the last one shown, but not the one she is going
-    // to make now: with nothing else to show, none is shown.
+    // to make now: when that is all there is to show, none is shown. With nothing offered at all
+    // the advert is for the game itself (no promotion).
+    const int count = static_cast<int>(promotions_.size());
+    const int last = promotion_ < 0 ? 0 : promotion_;
     int next = -1;
-    for (int step = 1; show && step <= kPromotions && next < 0; ++step) {
-        int which = (promotion_ + step) % kPromotions;
-        if (which != upcoming_ && offered(which)) next = which;
+    bool any = false;
+    for (int step = 1; show && step <= count && next < 0; ++step) {
+        int which = (last + step) % count;
+        if (!offered(which)) continue;
+        any = true;
+        if (which != upcoming_) next = which;
     }
-    show = show && next >= 0;
+    show = show && (next >= 0 || !any);
     if (show) {
         interstitial_ = true;
         ever_shown_ = true;
@@ -58,24 +63,19 @@ void HouseAds::update(Ticks now) {
     if (interstitial_ && now_ - shown_at_ >= to_ticks(kShowFor)) interstitial_ = false;
 }
 
-void HouseAds::set_promotions(std::vector<std::string> unlock_keys) {
-    if (unlock_keys.size() != kPromotions)
-        throw std::invalid_argument("house adverts promote " + std::to_string(kPromotions) +
-                                    " cosmetics, not " + std::to_string(unlock_keys.size()));
-    unlock_keys_ = std::move(unlock_keys);
-}
+void HouseAds::set_promotions(std::vector<Promotion> promotions) { promotions_ = std::move(promotions); }
 
 bool HouseAds::offered(int which) const {
-    if (which < 0 || which >= kPromotions) return false;
-    const std::string& key = unlock_keys_[static_cast<std::size_t>(which)];
+    if (which < 0 || which >= static_cast<int>(promotions_.size())) return false;
+    const std::string& key = promotions_[static_cast<std::size_t>(which)].unlock_key;
     return key.empty() || store_.get(key) == 1;
 }
 
 int HouseAds::banner_promotion(double seconds) const {
     std::vector<int> now;
-    for (int i = 0; i < kPromotions; ++i)
+    for (int i = 0; i < static_cast<int>(promotions_.size()); ++i)
         if (offered(i)) now.push_back(i);
-    if (now.empty()) return 0;
+    if (now.empty()) return -1;
     auto turn = static_cast<std::size_t>(std::floor(std::max(seconds, 0.0) / kBannerTurn));
     return now[turn % now.size()];
 }

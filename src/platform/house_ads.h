@@ -33,15 +33,16 @@ class HouseAds : public Ads {
     void set_upcoming(int promotion) override { upcoming_ = promotion; }
     void set_dimmed(bool dimmed) override { dimmed_ = dimmed; }
     bool banner_dimmed() const { return dimmed_; }
-    void set_promotions(std::vector<std::string> unlock_keys) override;
+    void set_promotions(std::vector<Promotion> promotions) override;
 
     bool off() const { return off_; }
     bool banner_visible() const { return banner_; }
     bool interstitial_visible() const { return interstitial_; }
-    static constexpr int kPromotions = 5;         // the game's cosmetics
-    int promotion() const { return promotion_; }  // which cosmetic the interstitial shows, 0..4
-    // Which the banner shows at game time `seconds`: it takes turns, a few seconds each, among
-    // those offered now.
+    const std::vector<Promotion>& promotions() const { return promotions_; }
+    // Which of the promotions the interstitial shows (the last one shown), or -1 before the first.
+    int promotion() const { return promotion_; }
+    // Which the banner shows at game time `seconds`: it takes turns, kBannerTurn seconds each, among
+    // those offered now; -1 when none is.
     int banner_promotion(double seconds) const;
     bool offered(int which) const;
     // Screen layout in world units (the visible world is 5.625 x 10).
@@ -61,8 +62,8 @@ class HouseAds : public Ads {
     bool ever_shown_ = false, dimmed_ = false;
     int upcoming_ = -1;
     Ticks now_ = 0, shown_at_ = 0;
-    int promotion_ = 0;
-    std::vector<std::string> unlock_keys_ = std::vector<std::string>(kPromotions);  // all offered
+    int promotion_ = -1;
+    std::vector<Promotion> promotions_;
 };
 
 }  // namespace mk

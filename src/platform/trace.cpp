@@ -1,6 +1,10 @@
 #include "platform/trace.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <stdexcept>
+
+#include "platform/trace_events.h"
 
 namespace mk {
 
@@ -36,6 +40,24 @@ std::string Trace::str(std::string_view s) {
     return out + "\"";
 }
 
+void Trace::check(std::string_view ev, const std::vector<Field>& fields) {
+    const TraceEventKind* kind = find_trace_event_kind(ev);
+    if (!kind)
+        throw std::logic_error("trace event '" + std::string(ev) + "' is not in the table of event kinds");
+    std::size_t required = 0;
+    for (const auto& [k, v] : fields) {
+        auto listed = [&](const std::vector<std::string_view>& names) {
+            return std::find(names.begin(), names.end(), k) != names.end();
+        };
+        if (listed(kind->fields))
+            ++required;
+        else if (!listed(kind->optional))
+            throw std::logic_error("trace event '" + std::string(ev) + "' has no field '" + k + "'");
+    }
+    if (required != kind->fields.size())
+        throw std::logic_error("trace event '" + std::string(ev) + "' lacks one of its fields");
+}
+
 std::string Trace::num(double v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.6g", v);
@@ -43,7 +65,12 @@ std::string Trace::num(double v) {
 }
 
 void Trace::event(std::string_view ev, std::initializer_list<Field> fields) {
+    event(ev, std::vector<Field>(fields));
+}
+
+void Trace::event(std::string_view ev, const std::vector<Field>& fields) {
     if (!sink_) return;
+    check(ev, fields);
     char t[32];
     std::snprintf(t, sizeof t, "%.4f", clock_.seconds());
     std::string line = "{\"t\":";

@@ -1,6 +1,7 @@
 #include "selection/Selection_Script.h"
 
 #include "game/cosmetics.h"
+#include "game/timings.h"
 #include "platform/build_settings.h"
 #include "platform/engine.h"
 #include "shell/GameManager.h"
@@ -17,8 +18,8 @@ void Selection_Script::start() {
     for (const Cosmetic& c : cosmetics()) {
         // Only exactly 1 unlocks; the content's locked look stays otherwise.
         if (!c.unlock_key || engine().store().get(c.unlock_key) != 1) continue;
-        find(c.hub_lock_bg).sprite_renderer().enabled = false;
-        find(c.hub_lock).sprite_renderer().enabled = false;
+        find(hub_lock_bg(c)).sprite_renderer().enabled = false;
+        find(hub_lock(c)).sprite_renderer().enabled = false;
         find(c.hub_button).tap_button().enabled = true;
     }
     const GameManager& g = GameManager::Instance();
@@ -37,36 +38,30 @@ void Selection_Script::next() {
     SceneObject& strip = find("Container");
     float x = strip.local_position().x;
     if (x == kPage1)
-        move_local_x(strip, kPage2, 0.3);
+        move_local_x(strip, kPage2, kStepTime);
     else if (x == kPage2)
-        move_local_x(strip, kPage3, 0.3);
+        move_local_x(strip, kPage3, kStepTime);
 }
 
 void Selection_Script::back() {
     SceneObject& strip = find("Container");
     float x = strip.local_position().x;
     if (x == kPage3)
-        move_local_x(strip, kPage2, 0.3);
+        move_local_x(strip, kPage2, kStepTime);
     else if (x == kPage2)
-        move_local_x(strip, kPage1, 0.3);
+        move_local_x(strip, kPage1, kStepTime);
 }
 
 Routine Selection_Script::go_to_market(const char* cosmetic) {
-    co_await wait(0.3);
+    co_await wait(kStepTime);
     GameManager& g = GameManager::Instance();
     g.object_name = cosmetic;
     g.scene_name = "market";
     engine().load_scene("Loading");
 }
 
-Routine Selection_Script::blushon() { return go_to_market("blushon"); }
-Routine Selection_Script::eyeshade() { return go_to_market("eyeshade"); }
-Routine Selection_Script::lipstick() { return go_to_market("lipstick"); }
-Routine Selection_Script::eyebrow() { return go_to_market("mascara"); }  // the eyebrow button makes mascara
-Routine Selection_Script::nailpolish() { return go_to_market("nailpolish"); }
-
 Routine Selection_Script::home() {
-    co_await wait(0.3);
+    co_await wait(kStepTime);
     engine().load_scene("MainMenu");
 }
 
@@ -74,15 +69,15 @@ Routine Selection_Script::home() {
 Routine Selection_Script::setting_btn() {
     if (settings_open_ || popup_in_front(engine(), this)) co_return;
     settings_open_ = true;
-    co_await wait(0.3);
+    co_await wait(kStepTime);
     find("Care").box_collider().enabled = true;
     dim(*this, true);
-    move(find("Setting_PopUp"), {0, 63}, 0.3).ease(Ease::Linear);
+    move(find("Setting_PopUp"), {0, 63}, kStepTime).ease(Ease::Linear);
 }
 
 void Selection_Script::cross_btn() {
     find("Care").box_collider().enabled = false;
-    move(find("Setting_PopUp"), {0, 987.5f}, 0.3).ease(Ease::Linear);
+    move(find("Setting_PopUp"), {0, 987.5f}, kStepTime).ease(Ease::Linear);
     settings_open_ = false;
     lift_dimming(*this, *this);
 }

@@ -5,7 +5,7 @@
 
 namespace mk {
 
-// The hub: five cosmetic buttons on a three-page strip, locks from the unlock keys, the
+// The hub: a button for every cosmetic on a three-page strip, locks from the unlock keys, the
 // settings popup with its toggles and links.
 class Selection_Script : public Behaviour, public DimmedPopup {
   public:
@@ -18,11 +18,9 @@ class Selection_Script : public Behaviour, public DimmedPopup {
 
     void next();
     void back();
-    Routine blushon();
-    Routine eyeshade();
-    Routine lipstick();
-    Routine eyebrow();
-    Routine nailpolish();
+    // A cosmetic's button: its routine is registered under the row's hub message ("eyebrow"
+    // for mascara).
+    Routine go_to_market(const char* cosmetic);
     Routine home();
     Routine setting_btn();
     void cross_btn();
@@ -35,7 +33,6 @@ class Selection_Script : public Behaviour, public DimmedPopup {
     void effects_volume_btn();
 
   private:
-    Routine go_to_market(const char* cosmetic);
     SceneObject& volume_button(Volume which);
     // A child's feedback (Selection_feedback.cpp): the newly unlocked cosmetic paged to and
     // glowing once, the "not yet" sound of a locked card, the arrows that lead nowhere dimmed.

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "game/cosmetics.h"
+#include "game/timings.h"
 #include "platform/engine.h"
 #include "selection/Selection_Script.h"
 
@@ -37,8 +38,8 @@ Routine Selection_Script::glow(SceneObject& card, float page) {
     co_await wait(kPageAfter);
     SceneObject& strip = find("Container");
     if (strip.local_position().x != page) {
-        move_local_x(strip, page, 0.3);  // ends exactly on the page, so next and back still work
-        co_await wait(0.3);
+        move_local_x(strip, page, kStepTime);  // ends exactly on the page, so next and back still work
+        co_await wait(kStepTime);
     }
     SceneObject& halo = find("Unlock_Glow");
     halo.set_parent(&card);

@@ -1,5 +1,6 @@
 #include "shell/Celebration_Script.h"
 
+#include "game/cosmetics.h"
 #include "platform/engine.h"
 
 namespace mk {
@@ -11,9 +12,9 @@ Routine Celebration_Script::celebrate() {
     for (const char* c : {"Confetti1", "Confetti2", "Confetti3"}) find(c).particle_system().play();
     scale(find("Banner"), {1, 1}, 0.4).ease(Ease::OutBack);
     co_await wait(0.4);
-    for (const char* made : kMade) {
+    for (const Cosmetic& c : cosmetics()) {
         find("Pop_Sound").audio_source().play();
-        scale(find(made), {1, 1}, 0.3).ease(Ease::OutBack);
+        scale(find(celebration_jar(c)), {1, 1}, 0.3).ease(Ease::OutBack);
         co_await wait(0.3);
     }
     for (const char* c : {"Confetti1", "Confetti2", "Confetti3"}) find(c).particle_system().play();

@@ -1,5 +1,6 @@
 #include "shell/Home_Button.h"
 
+#include "game/timings.h"
 #include "platform/engine.h"
 #include "shell/GameManager.h"
 
@@ -22,7 +23,7 @@ void Home_Button::home_btn() {
 }
 
 Routine Home_Button::leave() {
-    co_await wait(0.3);
+    co_await wait(kStepTime);
     GameManager::Instance().scene_name = "home";
     engine().load_scene("Loading");
 }

@@ -1,5 +1,9 @@
 #include "shell/register.h"
 
+#include <string>
+
+#include "game/cosmetics.h"
+#include "platform/engine.h"
 #include "shell/Account_Splash_Script.h"
 #include "shell/Celebration_Script.h"
 #include "shell/GameManager.h"
@@ -26,9 +30,11 @@ void register_shell(BehaviourRegistry& r) {
     });
     r.add<BgSoundScript>("BgSoundScript");
     r.add<Celebration_Script>("Celebration_Script", [](TypeBuilder<Celebration_Script>& t) {
-        t.needs([](const Celebration_Script&, Needs& n) {
-            n.objects.insert(n.objects.end(), Celebration_Script::kMade.begin(),
-                             Celebration_Script::kMade.end());
+        t.needs([](const Celebration_Script& s, Needs& n) {
+            for (const Cosmetic& c : cosmetics())
+                if (!s.engine().find_any(celebration_jar(c)))
+                    n.problems.push_back(std::string("cosmetic '") + c.name + "': no '" + celebration_jar(c) +
+                                         "' on the celebration's shelf");
             n.objects.push_back("Banner");
             n.sounds.insert(n.sounds.end(), {"Fanfare_Sound", "Pop_Sound"});
             n.particles.insert(n.particles.end(), {"Confetti1", "Confetti2", "Confetti3"});

@@ -1014,14 +1014,16 @@ TEST(RenderAdverts, BannerAndInterstitialAreDrawnWithTheirMarkAndCloseButton) {
         << "covered by the strip";
 }
 
-TEST(RenderAdverts, TheFiveCosmeticsAreFiveDrawings) {
+TEST(RenderAdverts, EachDrawingIsItsOwnAndAnyOtherCosmeticGetsAPlainOne) {
     Player p("render_test");
     SDL_Renderer* r = p.driver->window().renderer();
     std::set<std::vector<Uint8>> drawings;
-    for (int which = 0; which < AdvertRenderer::kCosmetics; ++which) {
+    std::vector<std::string> names = AdvertRenderer::drawn_cosmetics();
+    names.push_back("something new");
+    for (const std::string& name : names) {
         Canvas canvas(r, kView);
         canvas.rect(-3, 5, 3, -5, {255, 255, 255, 255});
-        AdvertRenderer::draw_cosmetic(canvas, which, 0, 0, 1.6f);
+        AdvertRenderer::draw_cosmetic(canvas, name, 0, 0, 1.6f);
         SurfacePtr s = p.driver->window().read_pixels(kView.rect());
         std::set<Rgb> colours;
         std::vector<Uint8> pixels;
@@ -1032,10 +1034,10 @@ TEST(RenderAdverts, TheFiveCosmeticsAreFiveDrawings) {
                 pixels.insert(pixels.end(),
                               {static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b)});
             }
-        EXPECT_GE(colours.size(), 4u) << "cosmetic " << which;
+        EXPECT_GE(colours.size(), 4u) << name;
         drawings.insert(pixels);
     }
-    EXPECT_EQ(drawings.size(), 5u);
+    EXPECT_EQ(drawings.size(), names.size());
 }
 
 }  // namespace

@@ -34,42 +34,60 @@ bool edit(json& objects, const std::string& name, const std::function<void(json&
     return false;
 }
 
+// Validates the content with one object of a scene (or one key of it) taken away.
+struct Removal {
+    const char* object;
+    const char*
+        drop;  // the key removed from it (or from its behaviour's fields), or null for the whole object
+    const char* expected;
+};
+
+void expect_named(const char* scene_name, const Removal& c) {
+    SCOPED_TRACE(c.object);
+    json scene;
+    std::ifstream(std::string(MK_SOURCE_CONTENT) + "/scenes/" + scene_name + ".json") >> scene;
+    fs::path root = fs::path(testing::TempDir()) / ("validate_" + std::string(c.object));
+    fs::create_directories(root / "scenes");
+    ASSERT_TRUE(edit(scene["objects"], c.object, [&](json& siblings, json& obj) {
+        if (c.drop && obj.contains(c.drop))
+            obj.erase(c.drop);
+        else if (c.drop)
+            obj["behaviours"][0]["fields"].erase(c.drop);
+        else
+            for (auto it = siblings.begin(); it != siblings.end(); ++it)
+                if (&*it == &obj) {
+                    siblings.erase(it);
+                    break;
+                }
+    }));
+    std::ofstream(root / "scenes" / (std::string(scene_name) + ".json")) << scene.dump();
+    auto problems = validate_content({root});
+    EXPECT_TRUE(mentions(problems, c.expected)) << (problems.empty() ? "no problem found" : problems.front());
+    fs::remove_all(root);
+}
+
 TEST(Validate, NamesWhatAMakingScriptNeedsAndTheSceneLacks) {
-    struct Case {
-        const char* object;
-        const char* drop;  // the key removed from it, or null for the whole object
-        const char* expected;
-    };
-    const Case cases[] = {
+    const Removal cases[] = {
         {"Indication2", nullptr, "Blushon_Making: Blushon_Making_Script needs object 'Indication2'"},
         {"Bowl_Sound", "audio", "needs a sound on object 'Bowl_Sound'"},
         {"Bowl_Particle", "particles", "needs a particle system on object 'Bowl_Particle'"},
         {"Melt_Wax", nullptr, "needs object 'Melt_Wax'"},             // a milestone's layer
         {"Up_Sound", nullptr, "needs a sound on object 'Up_Sound'"},  // the drag component's
     };
-    json scene;
-    std::ifstream(std::string(MK_SOURCE_CONTENT) + "/scenes/Blushon_Making.json") >> scene;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.object);
-        fs::path root = fs::path(testing::TempDir()) / ("validate_" + std::string(c.object));
-        fs::create_directories(root / "scenes");
-        json broken = scene;
-        ASSERT_TRUE(edit(broken["objects"], c.object, [&](json& siblings, json& obj) {
-            if (c.drop)
-                obj.erase(c.drop);
-            else
-                for (auto it = siblings.begin(); it != siblings.end(); ++it)
-                    if (&*it == &obj) {
-                        siblings.erase(it);
-                        break;
-                    }
-        }));
-        std::ofstream(root / "scenes" / "Blushon_Making.json") << broken.dump();
-        auto problems = validate_content({root});
-        EXPECT_TRUE(mentions(problems, c.expected))
-            << (problems.empty() ? "no problem found" : problems.front());
-        fs::remove_all(root);
-    }
+    for (const Removal& c : cases) expect_named("Blushon_Making", c);
+}
+
+// A cosmetic's hub button and market group come from its row: one missing names the row.
+TEST(Validate, NamesTheCosmeticWhoseHubButtonOrMarketGroupIsMissing) {
+    for (const Removal& c :
+         {Removal{"Lipstick", nullptr, "cosmetic 'lipstick': no hub button 'Lipstick'"},
+          Removal{"EyeBrow", "button", "cosmetic 'mascara': its hub button 'EyeBrow' sends no 'eyebrow'"},
+          Removal{"EyeBrow_Lock", nullptr, "Selection_Script needs object 'EyeBrow_Lock'"}})
+        expect_named("Selection", c);
+    for (const Removal& c :
+         {Removal{"Script", "nailpolish_objects", "Market_Script needs field 'nailpolish_objects'"},
+          Removal{"NailPolish_Base_Item", nullptr, "nailpolish_things holds 4 items, fewer than the 5"}})
+        expect_named("Market_Scene", c);
 }
 
 // A behaviour that declares a sprite and a material nowhere to be found.

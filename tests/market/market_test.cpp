@@ -1,10 +1,10 @@
 // The market on its real scene.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 
 #include "fixtures/fixture.h"
+#include "game/cosmetics.h"
 #include "market/Market_Script.h"
 #include "shell/GameManager.h"
 
@@ -25,6 +25,9 @@ class Market : public ::testing::Test {
         game.run(1);
     }
     void tap_card(SceneObject* card) { game.tap_object(card->name()); }
+    Market_Script::Group& group(const char* cosmetic) {
+        return script->groups[static_cast<std::size_t>(find_cosmetic(cosmetic) - cosmetics().data())];
+    }
     int sounds(const char* prefix) { return game.count_traced(std::string("\"obj\":\"") + prefix); }
     TestGame game;
     Market_Script* script = nullptr;
@@ -32,17 +35,15 @@ class Market : public ::testing::Test {
 
 TEST_F(Market, ShowsOnlyTheChosenGroup) {
     open("mascara");
-    EXPECT_TRUE(script->mascara_objects->active());
-    for (SceneObject* g : {script->blushon_objects, script->eyeshade_objects, script->lipstick_objects,
-                           script->nailpolish_objects})
-        EXPECT_FALSE(g->active());
+    for (const Cosmetic& c : cosmetics())
+        EXPECT_EQ(group(c.name).objects->active(), c.name == std::string("mascara")) << c.name;
     EXPECT_FLOAT_EQ(game->get("Cart").local_position().y, -2.24f);
 }
 
 TEST_F(Market, EachTapTakesOneItemIntoTheCart) {
     open("blushon");
     SceneObject* card = nullptr;
-    for (SceneObject* c : script->blushon_things)
+    for (SceneObject* c : group("blushon").things)
         if (c->child_count() >= 2) card = c;
     ASSERT_NE(card, nullptr) << "a blush-on card holds two items";
     int items = card->child_count();
@@ -53,40 +54,40 @@ TEST_F(Market, EachTapTakesOneItemIntoTheCart) {
     EXPECT_TRUE(first.sprite->enabled);
     game.run(0.6);
     EXPECT_FLOAT_EQ(first.local_position().y, -2.24f);
-    EXPECT_EQ(script->blushon_count, 1);
+    EXPECT_EQ(group("blushon").count, 1);
     EXPECT_EQ(sounds("Win_Sound"), 1);
 }
 
 TEST_F(Market, AnEmptiedCardOnlyPlaysAButtonSound) {
     open("lipstick");
-    SceneObject* card = script->lipstick_things.front();
+    SceneObject* card = group("lipstick").things.front();
     while (card->child_count() > 0) {
         tap_card(card);
         game.run(0.7);
     }
-    int count = script->lipstick_count;
+    int count = group("lipstick").count;
     int buttons = sounds("Button_Sound");
     tap_card(card);
     game.run(0.7);
     EXPECT_EQ(sounds("Button_Sound"), buttons + 1);
-    EXPECT_EQ(script->lipstick_count, count);
+    EXPECT_EQ(group("lipstick").count, count);
 }
 
 TEST_F(Market, TheSeventhBlushOnItemBringsNextAndTheSixthDoesNot) {
     open("blushon");
     std::vector<SceneObject*> taps;
-    for (SceneObject* c : script->blushon_things)
+    for (SceneObject* c : group("blushon").things)
         for (int i = 0; i < c->child_count(); ++i) taps.push_back(c);
     ASSERT_GE(taps.size(), 7u);
     Vec3 home = game->get("Next").local_position();
     // Several cards in quick succession: each lands 0.6 s after its own tap.
     for (int i = 0; i < 6; ++i) tap_card(taps[static_cast<std::size_t>(i)]);
     game.run(2);
-    EXPECT_EQ(script->blushon_count, 6);
+    EXPECT_EQ(group("blushon").count, 6);
     EXPECT_EQ(game->get("Next").local_position(), home);
     tap_card(taps[6]);
     double tapped = game->time() - 1.0 / 60;
-    game.run_until([&] { return script->blushon_count == 7; }, 2);
+    game.run_until([&] { return group("blushon").count == 7; }, 2);
     double landed = game->time();
     EXPECT_NEAR(landed - tapped, 0.6, 1.5 / 60);
     // "Next" starts to move 0.3 s after the landing (plus up to a frame); it shows a frame later.
@@ -123,13 +124,10 @@ class MarketShelf : public Market {
 };
 
 TEST_F(MarketShelf, EveryCardShowsItsItemsAndItsName) {
-    for (const char* cosmetic : {"blushon", "eyeshade", "lipstick", "mascara", "nailpolish"}) {
-        open(cosmetic);
-        const auto groups =
-            std::array{&script->blushon_things, &script->eyeshade_things, &script->lipstick_things,
-                       &script->mascara_things, &script->nailpolish_things};
-        for (const auto* things : groups)
-            for (SceneObject* card : *things) {
+    for (const Cosmetic& cosmetic : cosmetics()) {
+        open(cosmetic.name);
+        for (const auto& shown : script->groups)
+            for (SceneObject* card : shown.things) {
                 if (!card->active()) continue;
                 SCOPED_TRACE(card->name());
                 for (int i = 0; i < card->child_count(); ++i) EXPECT_TRUE(card->child(i).sprite->enabled);

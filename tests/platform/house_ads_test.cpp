@@ -98,7 +98,7 @@ TEST_F(HouseAdsTest, SwitchedOffHidesTheBannerShowsNothingAndIsRemembered) {
 
 TEST_F(HouseAdsTest, PromoteOnlyWhatTheChildCanMakeNow) {
     // Open, unlocked, locked (2 is no unlock), locked (absent), unlocked later.
-    ads().set_promotions({"", "k1", "k2", "k3", "k4"});
+    ads().set_promotions({{"a", ""}, {"b", "k1"}, {"c", "k2"}, {"d", "k3"}, {"e", "k4"}});
     g.store().set("k1", 1);
     g.store().set("k2", 2);
     auto banner_shows = [&] {
@@ -116,11 +116,24 @@ TEST_F(HouseAdsTest, PromoteOnlyWhatTheChildCanMakeNow) {
 
     g.store().set("k4", 1);  // made the one before it: offered from now on
     EXPECT_EQ(banner_shows(), (std::set<int>{0, 1, 4}));
-    EXPECT_THROW(ads().set_promotions({"", "k1"}), std::invalid_argument);
+}
+
+TEST_F(HouseAdsTest, AsManyPromotionsAsItIsGivenAndNoneWhenNothingIsOffered) {
+    std::vector<Promotion> seven;
+    for (int i = 0; i < 7; ++i) seven.push_back({"p" + std::to_string(i), ""});
+    ads().set_promotions(seven);
+    std::set<int> seen;
+    for (double t = 0; t < 7 * HouseAds::kBannerTurn; t += 1) seen.insert(ads().banner_promotion(t));
+    EXPECT_EQ(seen.size(), 7u);
+
+    ads().set_promotions({{"locked", "never"}});
+    EXPECT_EQ(ads().banner_promotion(0), -1);
+    ASSERT_TRUE(ask_at(60)) << "the advert for the game itself still shows";
+    EXPECT_EQ(ads().promotion(), -1);
 }
 
 TEST_F(HouseAdsTest, NeverTheCosmeticOnTheWayAndNothingWhenItIsTheOnlyOne) {
-    ads().set_promotions({"", "k1", "k2", "k3", "k4"});
+    ads().set_promotions({{"a", ""}, {"b", "k1"}, {"c", "k2"}, {"d", "k3"}, {"e", "k4"}});
     ads().set_upcoming(0);
     EXPECT_FALSE(ask_at(60)) << "advertised the blush-on to a child going to make it";
     g.store().set("k1", 1);
@@ -133,7 +146,7 @@ TEST_F(HouseAdsTest, NeverTheCosmeticOnTheWayAndNothingWhenItIsTheOnlyOne) {
 }
 
 TEST_F(HouseAdsTest, TheBannerKeepsItsPictureTwentySecondsAndDimsWithThePopups) {
-    ads().set_promotions({"", "", "", "", ""});
+    ads().set_promotions({{"a", ""}, {"b", ""}, {"c", ""}, {"d", ""}, {"e", ""}});
     for (double t = 0; t < 100; t += 0.5)
         EXPECT_EQ(ads().banner_promotion(t), ads().banner_promotion(std::floor(t / 20) * 20)) << t;
     EXPECT_NE(ads().banner_promotion(19.9), ads().banner_promotion(20));

@@ -4,7 +4,8 @@
 #         -DEXPECT_CODE=0 [-DSTDERR_REGEX=...] [-DSTDOUT_REGEX=...] [-DSTDOUT_FAIL_REGEX=...]
 #         [-DSETTINGS=FILE] [-DSEED=N]
 #         [-DGOLDEN=FILE -DGOLDEN_TOOL=golden_trace] -P run_scenario.cmake
-# With GOLDEN the run has seed 1 and its trace is compared with the golden file; with the
+# With GOLDEN the run has seed 1, traces the objects' state too, and its trace is compared with
+# the golden file; with the
 # environment variable MK_GOLDEN_UPDATE=1 the golden file is re-written from it instead.
 foreach(var GAME CONTENT SCENE SCENARIO FPS DATA_DIR EXPECT_CODE)
   if(NOT DEFINED ${var})
@@ -29,7 +30,7 @@ else()
   set(drive --scenario "${SCENARIO}")
 endif()
 if(DEFINED GOLDEN)
-  list(APPEND drive --seed 1)
+  list(APPEND drive --seed 1 --trace-state)
 endif()
 execute_process(
   COMMAND "${GAME}" --headless --data-dir "${DATA_DIR}" --content "${CONTENT}" --scene "${SCENE}"

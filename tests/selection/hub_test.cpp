@@ -4,6 +4,7 @@
 #include <set>
 
 #include "fixtures/fixture.h"
+#include "game/cosmetics.h"
 #include "selection/Selection_Script.h"
 #include "shell/GameManager.h"
 
@@ -25,19 +26,19 @@ class Hub : public ::testing::Test {
 };
 
 TEST_F(Hub, OnlyAKeyOfExactlyOneUnlocks) {
-    const char* keys[] = {"eyeshade", "lipstick", "mascara", "nailpolish"};
-    const char* buttons[] = {"EyeShade", "Lipstick", "EyeBrow", "NailPolish"};
     for (int value : {0, 1, 2, -1}) {
         TestGame g;
-        for (const char* k : keys) g.store().set(k, value);
+        for (const Cosmetic& c : cosmetics())
+            if (c.unlock_key) g.store().set(c.unlock_key, value);
         g->load_scene_now("Selection");
         g.frame();
-        for (const char* b : buttons) {
-            SCOPED_TRACE(std::string(b) + " with key " + std::to_string(value));
-            bool unlocked = value == 1;
-            EXPECT_EQ(g->find_any(b)->tap_button().enabled, unlocked);
-            EXPECT_EQ(g->find_any(std::string(b) + "_Lock")->sprite_renderer().enabled, !unlocked);
-            EXPECT_EQ(g->find_any(std::string(b) + "_Lock_Bg")->sprite_renderer().enabled, !unlocked);
+        for (const Cosmetic& c : cosmetics()) {
+            SCOPED_TRACE(std::string(c.hub_button) + " with key " + std::to_string(value));
+            bool unlocked = !c.unlock_key || value == 1;
+            EXPECT_EQ(g->find_any(c.hub_button)->tap_button().enabled, unlocked);
+            if (!c.unlock_key) continue;
+            EXPECT_EQ(g->find_any(hub_lock(c))->sprite_renderer().enabled, !unlocked);
+            EXPECT_EQ(g->find_any(hub_lock_bg(c))->sprite_renderer().enabled, !unlocked);
         }
     }
 }

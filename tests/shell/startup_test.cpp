@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture.h"
+#include "game/cosmetics.h"
 #include "shell/GameManager.h"
 #include "shell/SplashManager.h"
 
@@ -174,13 +175,12 @@ TEST_P(Router, LoadsItsTargetSixAndAHalfSecondsAfterStart) {
     EXPECT_TRUE(game.traced("\"kind\":\"interstitial\""));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllTargets, Router,
-    ::testing::Values(RouteCase{"market", "Market_Scene"}, RouteCase{"blushon", "Blushon_Making"},
-                      RouteCase{"eyeshade", "EyeShade_Making"}, RouteCase{"lipstick", "Lipstick_Making"},
-                      RouteCase{"mascara", "Mascara_Making"}, RouteCase{"nailpolish", "NailPolish_Making"},
-                      RouteCase{"home", "Selection"}),
-    [](const auto& info) { return std::string(info.param.scene_name); });
+INSTANTIATE_TEST_SUITE_P(AllTargets, Router, ::testing::ValuesIn([] {
+                             std::vector<RouteCase> cases{{"market", "Market_Scene"}, {"home", "Selection"}};
+                             for (const Cosmetic& c : cosmetics()) cases.push_back({c.name, c.making_scene});
+                             return cases;
+                         }()),
+                         [](const auto& info) { return std::string(info.param.scene_name); });
 
 TEST_F(Startup, RouterWithAnUnknownTargetStaysOnTheLoadingScene) {
     GameManager::Instance().scene_name = "Market";  // case matters

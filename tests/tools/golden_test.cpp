@@ -22,13 +22,14 @@ makeup_kitchen: not an event
 {"t":2.0000,"ev":"routine","behaviour":"Blushon_Making_Script","name":"next"}
 {"t":2.3000,"ev":"drop","obj":"Wax","result":"hit","handler":"_wax_drag"}
 {"t":2.3000,"ev":"key","key":"eyeshade","value":1}
+{"t":2.4000,"ev":"state","obj":"Wax","pos":[1,2,0]}
 {"ev":"sound","obj":"no time"}
 )");
     std::vector<std::string> kept = filter(trace);
     std::vector<std::string> evs;
     for (const auto& line : kept) evs.push_back(line.substr(line.find("\"ev\":")));
-    EXPECT_EQ(kept.size(), 7u);
-    for (const char* ev : {"scene", "sound", "particles", "tap", "routine", "drop", "key"})
+    EXPECT_EQ(kept.size(), 8u);
+    for (const char* ev : {"scene", "sound", "particles", "tap", "routine", "drop", "key", "state"})
         EXPECT_EQ(
             std::count_if(evs.begin(), evs.end(),
                           [&](const std::string& e) { return e.starts_with("\"ev\":\"" + std::string(ev)); }),
@@ -68,6 +69,29 @@ TEST(GoldenTrace, TheFirstDifferenceNamesItsLineAndBothSides) {
     EXPECT_TRUE(text.starts_with("tests/golden/x.jsonl:3: ")) << text;
     EXPECT_NE(text.find("expected: c\n"), std::string::npos) << text;
     EXPECT_NE(text.find("got:      (the end of the trace)\n"), std::string::npos) << text;
+}
+
+// A tween made faster shows first in the state between the events: the report names the object
+// and the field.
+TEST(GoldenTrace, ADifferentStateNamesTheObjectAndTheField) {
+    const std::vector<std::string> golden{R"({"t":1.1000,"ev":"state","obj":"Wax","pos":[1,2,0]})"};
+    struct Case {
+        const char* what;
+        std::string got, expected_text;
+    };
+    const Case cases[] = {
+        {"a field", R"({"t":1.1000,"ev":"state","obj":"Wax","pos":[1.5,2,0]})",
+         "state:    'Wax' at t 1.1: pos expected [1,2,0], got [1.5,2,0]"},
+        {"a field more", R"({"t":1.1000,"ev":"state","obj":"Wax","pos":[1,2,0],"alpha":0.5})",
+         "alpha expected no change, got 0.5"},
+        {"another object", R"({"t":1.1000,"ev":"state","obj":"Bowl","pos":[1,2,0]})",
+         "expected a change of 'Wax', got one of 'Bowl'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = describe(*first_difference(golden, {c.got}), "g.jsonl");
+        EXPECT_NE(text.find(c.expected_text), std::string::npos) << text;
+    }
 }
 
 }  // namespace

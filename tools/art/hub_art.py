@@ -10,7 +10,7 @@ Writes
   volumes, the links;
 - content/sprites/Selection/Unlock_Glow.svg: a soft golden halo a little larger than a hub card
   (3.6 x 3.3), drawn behind it;
-- content/sprites/Celebration/: the celebration after the fifth cosmetic: a wall, a shelf, a
+- content/sprites/Celebration/: the celebration after the last cosmetic: a wall, a shelf, a
   banner with a star, and the five cosmetics as the child made them (a blush compact, an eye
   shadow jar of pressed powder, a lipstick, a mascara tube, a nail-polish bottle), each about
   one world unit tall, standing on their bottom edge at local y -0.5.

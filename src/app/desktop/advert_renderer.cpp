@@ -1,6 +1,8 @@
 #include "app/desktop/advert_renderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "app/desktop/quad.h"
 #include "platform/house_ads.h"
@@ -9,10 +11,11 @@ namespace mk {
 
 namespace {
 
-constexpr const char* kBannerLines[AdvertRenderer::kCosmetics] = {
-    "Make a blush!", "Make an eye shadow!", "Make a lipstick!", "Make a mascara!", "Make a nail polish!"};
-constexpr const char* kNames[AdvertRenderer::kCosmetics] = {"blush", "eye shadow", "lipstick", "mascara",
-                                                            "nail polish"};
+// "Make a blush!", "Make an eye shadow!"
+std::string banner_line(const std::string& name) {
+    bool vowel = !name.empty() && std::string_view("aeiou").find(name.front()) != std::string_view::npos;
+    return (vowel ? "Make an " : "Make a ") + name + "!";
+}
 
 constexpr SDL_Color kInk{120, 24, 96, 255};
 constexpr SDL_Color kWhite{255, 255, 255, 255};
@@ -23,18 +26,25 @@ constexpr SDL_Color kVeil{0, 0, 0, 140};  // "Black_Image": black at 0.55
 void AdvertRenderer::draw(Engine& engine, const GameView& view) {
     auto* ads = dynamic_cast<HouseAds*>(&engine.ads());
     if (!ads) return;
-    if (ads->banner_visible()) {
-        cached_banner(view, ads->banner_promotion(engine.time()));
+    const int count = static_cast<int>(ads->promotions().size());
+    int shown = ads->banner_promotion(engine.time());
+    if (ads->banner_visible() && shown >= 0 && shown < count) {
+        cached_banner(view, *ads, shown);
         if (ads->banner_dimmed()) dim_banner(view);
     }
     Canvas canvas(renderer_, view);
-    if (ads->interstitial_visible()) interstitial(canvas, ads->promotion());
+    int promoted = ads->promotion();
+    if (ads->interstitial_visible())
+        interstitial(canvas, promoted >= 0 && promoted < count
+                                 ? ads->promotions()[static_cast<std::size_t>(promoted)].name
+                                 : std::string());
 }
 
-void AdvertRenderer::cached_banner(const GameView& view, int which) {
+void AdvertRenderer::cached_banner(const GameView& view, const HouseAds& ads, int which) {
     // The banner is the same picture for seconds on end; shapes drawn in software cost a few
-    // milliseconds a frame, so each of its five pictures is drawn once into a texture.
-    which = ((which % kCosmetics) + kCosmetics) % kCosmetics;
+    // milliseconds a frame, so each of its pictures is drawn once into a texture.
+    const std::string& name = ads.promotions()[static_cast<std::size_t>(which)].name;
+    banners_.resize(ads.promotions().size());
     SDL_FPoint top = view.to_pixels(Vec3{0, -Camera::kHalfHeight + HouseAds::kBannerHeight, 0});
     int y0 = static_cast<int>(std::floor(top.y)), h = view.y + view.h - y0;
     if (h <= 0) return;
@@ -52,7 +62,7 @@ void AdvertRenderer::cached_banner(const GameView& view, int which) {
             t.reset();
             SDL_SetRenderTarget(renderer_, before);
             Canvas canvas(renderer_, view);
-            banner(canvas, which);
+            banner(canvas, name);
             return;
         }
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -61,7 +71,7 @@ void AdvertRenderer::cached_banner(const GameView& view, int which) {
         local.x = 0;
         local.y = view.y - y0;
         Canvas canvas(renderer_, local);
-        banner(canvas, which);
+        banner(canvas, name);
         SDL_SetRenderTarget(renderer_, before);
         SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_NONE);
     }
@@ -96,21 +106,21 @@ void AdvertRenderer::ad_mark(Canvas& canvas, float cx, float cy, float h) {
     text(canvas, "Ad", cx, cy, h * 0.8f, h * 1.4f, {60, 50, 40, 255});
 }
 
-void AdvertRenderer::banner(Canvas& canvas, int which) {
+void AdvertRenderer::banner(Canvas& canvas, const std::string& name) {
     const float top = -Camera::kHalfHeight + HouseAds::kBannerHeight, bottom = -Camera::kHalfHeight;
     const float left = -Camera::kHalfWidth, right = Camera::kHalfWidth;
     canvas.gradient(left, top, right, bottom, {255, 226, 244, 255}, {232, 200, 255, 255});
     canvas.rect(left, top, right, top - 0.04f, {214, 80, 170, 255});
     float mid = (top + bottom) * 0.5f;
     canvas.circle(left + 0.55f, mid, 0.38f, kWhite);
-    draw_cosmetic(canvas, which, left + 0.55f, mid, 0.3f);
-    text(canvas, kBannerLines[which], 0.15f, mid - 0.02f, 0.42f, 3.6f, kInk);
+    draw_cosmetic(canvas, name, left + 0.55f, mid, 0.3f);
+    text(canvas, banner_line(name), 0.15f, mid - 0.02f, 0.42f, 3.6f, kInk);
     ad_mark(canvas, right - 0.3f, top - 0.2f, 0.26f);
 }
 
-void AdvertRenderer::interstitial(Canvas& canvas, int promotion) {
+// `name` is empty when nothing is offered: the advert is for the game alone.
+void AdvertRenderer::interstitial(Canvas& canvas, const std::string& name) {
     const float w = Camera::kHalfWidth, h = Camera::kHalfHeight;
-    int which = ((promotion % kCosmetics) + kCosmetics) % kCosmetics;
     canvas.gradient(-w, h, w, -h, {255, 190, 226, 255}, {255, 240, 160, 255});
     // Sun rays and sparkles behind the drawing.
     for (int i = 0; i < 12; ++i) {
@@ -127,8 +137,10 @@ void AdvertRenderer::interstitial(Canvas& canvas, int promotion) {
                     i % 2 ? SDL_Color{255, 255, 255, 255} : SDL_Color{255, 200, 40, 255});
 
     text(canvas, "Make your own", 0, 3.35f, 0.6f, 4.2f, kInk, kWhite);
-    text(canvas, std::string(kNames[which]) + "!", 0, 2.55f, 0.95f, 5.0f, {230, 40, 130, 255}, kWhite);
-    draw_cosmetic(canvas, which, 0, 0.2f, 1.6f);
+    if (!name.empty()) {
+        text(canvas, name + "!", 0, 2.55f, 0.95f, 5.0f, {230, 40, 130, 255}, kWhite);
+        draw_cosmetic(canvas, name, 0, 0.2f, 1.6f);
+    }
     text(canvas, "Mix it, make it, love it!", 0, -2.55f, 0.5f, 5.0f, kInk, kWhite);
     text(canvas, "Makeup Kitchen", 0, -3.5f, 0.75f, 5.0f, {255, 255, 255, 255}, {214, 60, 150, 255});
     ad_mark(canvas, -w + 0.55f, h - 0.45f, 0.42f);
@@ -144,7 +156,11 @@ void AdvertRenderer::interstitial(Canvas& canvas, int promotion) {
     canvas.line({cx - arm, cy + arm}, {cx + arm, cy - arm}, r * 0.2f, {70, 60, 90, 255});
 }
 
-void AdvertRenderer::draw_cosmetic(Canvas& c, int which, float cx, float cy, float s) {
+std::vector<std::string> AdvertRenderer::drawn_cosmetics() {
+    return {"blush", "eye shadow", "lipstick", "mascara", "nail polish"};
+}
+
+void AdvertRenderer::draw_cosmetic(Canvas& c, const std::string& name, float cx, float cy, float s) {
     auto P = [&](float x, float y) { return Vec2{cx + x * s, cy + y * s}; };
     auto rr = [&](float x, float y, float w, float h, float r, SDL_Color col) {
         c.round_rect(cx + x * s, cy + y * s, w * s, h * s, r * s, col);
@@ -152,7 +168,9 @@ void AdvertRenderer::draw_cosmetic(Canvas& c, int which, float cx, float cy, flo
     auto circle = [&](float x, float y, float r, SDL_Color col) {
         c.circle(cx + x * s, cy + y * s, r * s, col);
     };
-    switch (which) {
+    const auto drawn = drawn_cosmetics();
+    const auto at = std::find(drawn.begin(), drawn.end(), name);
+    switch (at == drawn.end() ? -1 : at - drawn.begin()) {
         case 0: {  // blush: a round compact with a pink pan and a brush
             circle(0, 0.05f, 0.86f, {200, 60, 120, 255});
             circle(0, 0.05f, 0.74f, {255, 220, 230, 255});
@@ -197,12 +215,21 @@ void AdvertRenderer::draw_cosmetic(Canvas& c, int which, float cx, float cy, flo
             }
             break;
         }
-        default: {  // nail polish: a bottle with a black cap
+        case 4: {  // nail polish: a bottle with a black cap
             rr(0, -0.42f, 1.2f, 1.05f, 0.28f, {240, 50, 140, 255});
             rr(-0.28f, -0.3f, 0.16f, 0.6f, 0.08f, {255, 150, 200, 255});
             c.rect(cx - 0.2f * s, cy + 0.18f * s, cx + 0.2f * s, cy + 0.05f * s, {250, 220, 235, 255});
             rr(0, 0.62f, 0.5f, 0.9f, 0.1f, {35, 30, 40, 255});
             c.line(P(-0.12f, 0.3f), P(-0.12f, 0.95f), 0.05f * s, {110, 100, 120, 255});
+            break;
+        }
+        default: {  // any other: a plain jar with a heart on its label
+            rr(0, -0.3f, 1.3f, 1.2f, 0.22f, {150, 200, 255, 255});
+            rr(0, 0.5f, 1.4f, 0.4f, 0.1f, {240, 120, 170, 255});
+            rr(0, -0.3f, 0.8f, 0.6f, 0.12f, {255, 255, 255, 255});
+            circle(-0.1f, -0.22f, 0.12f, {230, 40, 130, 255});
+            circle(0.1f, -0.22f, 0.12f, {230, 40, 130, 255});
+            c.polygon({P(-0.21f, -0.27f), P(0.21f, -0.27f), P(0, -0.5f)}, {230, 40, 130, 255});
             break;
         }
     }

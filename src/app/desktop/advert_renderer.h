@@ -4,8 +4,8 @@
 // HouseAds says) and both marked "Ad".
 #include <SDL.h>
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include "app/desktop/canvas.h"
 #include "app/desktop/game_view.h"
@@ -22,17 +22,19 @@ class AdvertRenderer {
     AdvertRenderer(SDL_Renderer* renderer, TextRenderer& text) : renderer_(renderer), text_(text) {}
     void draw(Engine& engine, const GameView& view);
 
-    // The cosmetics in promotion order: blush, eye shadow, lipstick, mascara, nail polish.
-    static constexpr int kCosmetics = 5;
-    // A drawing of one cosmetic fitting a box of about +-size around (cx, cy).
-    static void draw_cosmetic(Canvas& canvas, int which, float cx, float cy, float size);
+    // The names of the cosmetics that have a drawing of their own; any other gets a plain jar.
+    static std::vector<std::string> drawn_cosmetics();
+    // A drawing of the cosmetic the adverts call `name`, fitting a box of about +-size around
+    // (cx, cy).
+    static void draw_cosmetic(Canvas& canvas, const std::string& name, float cx, float cy, float size);
 
   private:
-    // The banner promoting cosmetic `which`, each of its pictures drawn once into a texture.
-    void cached_banner(const GameView& view, int which);
-    void banner(Canvas& canvas, int which);
+    // The banner promoting `which` of the promotions, each of its pictures drawn once into a
+    // texture.
+    void cached_banner(const GameView& view, const HouseAds& ads, int which);
+    void banner(Canvas& canvas, const std::string& name);
     void dim_banner(const GameView& view);
-    void interstitial(Canvas& canvas, int promotion);
+    void interstitial(Canvas& canvas, const std::string& name);
     void ad_mark(Canvas& canvas, float cx, float cy, float h);
     // Centred text, shrunk to fit `max_w` world units.
     void text(Canvas& canvas, const std::string& s, float cx, float cy, float size, float max_w,
@@ -40,7 +42,7 @@ class AdvertRenderer {
 
     SDL_Renderer* renderer_;
     TextRenderer& text_;
-    std::array<TexturePtr, kCosmetics> banners_;
+    std::vector<TexturePtr> banners_;  // one for each promotion
     int banner_view_w_ = 0, banner_view_h_ = 0;
 };
 

@@ -1,13 +1,14 @@
 #include "app/runner/autoplay.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <vector>
 
 #include "app/runner/scenario.h"
 #include "game/cosmetics.h"
 #include "platform/random.h"
-#include "shell/GameManager.h"
+#include "registry/registry.h"
 
 namespace mk {
 
@@ -27,7 +28,7 @@ class Autoplayer {
     void run() {
         for (int scenes = 0; scenes < 200; ++scenes) {
             const std::string scene = e_.scene_name();
-            if (scene == "Selection" && done_) return;
+            if (scene == "Selection" && !to_make()) return;
             if (scene == "Title")
                 play("until scene Splash 10");
             else if (scene == "Splash")
@@ -59,13 +60,19 @@ class Autoplayer {
                      settings_);
     }
 
-    // The first cosmetic not made yet: the one whose successor is still locked.
-    const Cosmetic& to_make() const {
-        for (const Cosmetic& c : cosmetics()) {
-            const Cosmetic* after = mk::next_cosmetic(c);
-            if (!after || e_.store().get(after->unlock_key) != 1) return c;
+    // The next cosmetic to make, or null when all are made: along each chain of nexts from a
+    // cosmetic that is always open, the one whose successor is still locked, or its last; a chain
+    // whose last this run has made is done.
+    const Cosmetic* to_make() const {
+        for (const Cosmetic& start : cosmetics()) {
+            if (start.unlock_key) continue;
+            const Cosmetic* c = &start;
+            for (const Cosmetic* after;
+                 (after = next_cosmetic(*c)) && e_.store().get(after->unlock_key) == 1;)
+                c = after;
+            if (!made_.count(c->name)) return c;
         }
-        return cosmetics().back();
+        return nullptr;
     }
 
     SceneObject* tappable_sending(const std::string& message, int k = 1) const {
@@ -76,7 +83,7 @@ class Autoplayer {
     }
 
     void hub() {
-        const Cosmetic& c = to_make();
+        const Cosmetic& c = *to_make();
         SceneObject* button = tappable_sending(c.hub_message);
         if (!button) fail("Selection", std::string("the ") + c.name + " button is not unlocked");
         // Page along, as a child would, until the card is in view.
@@ -92,16 +99,16 @@ class Autoplayer {
     }
 
     void market() {
-        const auto& chosen = GameManager::Instance().object_name;
-        const Cosmetic* c = chosen ? find_cosmetic(*chosen) : nullptr;
+        const Cosmetic* c = find_cosmetic(game_state_field("object_name").value_or(""));
         if (!c) fail("Market_Scene", "no cosmetic was chosen");
         int cards = 0;
-        while (tappable_sending(c->market_message, cards + 1)) ++cards;
+        const std::string collect = market_name(*c, "_btn");
+        while (tappable_sending(collect, cards + 1)) ++cards;
         std::string steps = "wait 1.5\n";
         // Every card twice: one with two items gives one a tap; an emptied one only sounds.
         for (int k = 1; k <= cards; ++k)
             for (int twice = 0; twice < 2; ++twice)
-                steps += "tap-message " + std::string(c->market_message) + " " + std::to_string(k) + "\n";
+                steps += "tap-message " + collect + " " + std::to_string(k) + "\n";
         play(steps + "wait 1.5\ntap Next\nuntil scene Loading 3");
     }
 
@@ -127,7 +134,7 @@ class Autoplayer {
         for (auto [from, to] : {std::pair<std::string, std::string>{"{Color}", color}, {"{color}", lower}})
             for (std::size_t at; (at = steps.find(from)) != std::string::npos;)
                 steps.replace(at, from.size(), to);
-        if (scene == cosmetics().back().making_scene) done_ = true;
+        if (const Cosmetic* made = cosmetic_of_scene(scene)) made_.insert(made->name);
         play(steps, scene);
     }
 
@@ -135,7 +142,7 @@ class Autoplayer {
     Engine& e_;
     Random rng_;  // its own stream: the player's choices leave the game's random numbers alone
     ScenarioSettings settings_;
-    bool done_ = false;
+    std::set<std::string> made_;  // the cosmetics this run has made
 };
 
 }  // namespace

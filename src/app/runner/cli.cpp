@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/runner/run.h"
+#include "app/runner/scenario.h"
 #include "platform/behaviour.h"
 
 namespace mk {
@@ -18,7 +19,8 @@ int run_cli(int argc, char** argv, const Frontend& frontend) {
         return kExitUsage;
     }
     if (options.help) {
-        std::cout << usage_text();
+        std::cout << usage_text() << "scenario commands (--scenario FILE; docs/automation.md):\n"
+                  << scenario_help();
         return kExitOk;
     }
     if (!options.headless && !frontend.desktop) {
@@ -41,6 +43,8 @@ int run_cli(int argc, char** argv, const Frontend& frontend) {
         session.start();
         if (options.headless) {
             HeadlessDriver driver(session.engine(), options.fps);
+            StateTrace state(session.engine());
+            if (options.trace_state) driver.trace_state(&state);
             return drive(driver, options);
         }
         auto driver = frontend.desktop(session, options);

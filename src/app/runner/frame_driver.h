@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/state_trace.h"
 
 namespace mk {
 
@@ -21,7 +22,12 @@ class HeadlessDriver : public FrameDriver {
   public:
     HeadlessDriver(Engine& engine, int fps) : engine_(engine), step_(kTicksPerSecond / fps) {}
     Engine& engine() override { return engine_; }
-    void frame() override { engine_.step(step_); }
+    void frame() override {
+        engine_.step(step_);
+        if (state_) state_->after_frame();
+    }
+    // Also traces the objects' state between the events (--trace-state).
+    void trace_state(StateTrace* state) { state_ = state; }
     bool screenshot(const std::string&, std::string& error) override {
         error = "needs a window (run without --headless, or with --offscreen)";
         return false;
@@ -31,6 +37,7 @@ class HeadlessDriver : public FrameDriver {
   private:
     Engine& engine_;
     Ticks step_;
+    StateTrace* state_ = nullptr;
 };
 
 }  // namespace mk

@@ -26,8 +26,9 @@ const char* usage_text() {
            "  --fps N                fixed step rate (headless; default 60)\n"
            "  --scenario FILE        drive the pointer from a scenario file\n"
            "  --trace FILE           JSON Lines event log (\"-\" for stdout)\n"
+           "  --trace-state          headless: also every active object's state every 0.1 s (golden traces)\n"
            "  --max-time SECONDS     stop after this much game time\n"
-           "  --autoplay             a built-in player that makes all five cosmetics\n"
+           "  --autoplay             a built-in player that makes every cosmetic\n"
            "  --screenshot-dir DIR   where the scenario command `shot` writes PNGs\n"
            "  --content DIR          an extra content folder, searched first\n"
            "  --scene NAME           the first scene (default Title)\n"
@@ -55,6 +56,8 @@ Options parse_options(const std::vector<std::string>& args) {
             o.scenario = value();
         else if (a == "--trace")
             o.trace = value();
+        else if (a == "--trace-state")
+            o.trace_state = true;
         else if (a == "--max-time") {
             o.max_time = parse_number<double>(a, value());
             if (!std::isfinite(*o.max_time) || *o.max_time < 0)

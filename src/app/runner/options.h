@@ -22,7 +22,8 @@ struct Options {
     // Additions for development and tests.
     std::vector<std::string> content;  // extra content roots, searched first
     std::string first_scene = "Title";
-    bool offscreen = false;  // draw without a visible window (screenshots in CI)
+    bool offscreen = false;    // draw without a visible window (screenshots in CI)
+    bool trace_state = false;  // headless: the objects' state every 0.1 s in the trace too
     bool help = false;
 };
 

@@ -11,26 +11,13 @@
 #include <vector>
 
 #include "app/runner/dump.h"
-#include "game/registry.h"
-#include "making/Making_Drag.h"
-#include "making/stir_counter.h"
+#include "game/probes.h"
 #include "platform/house_ads.h"
+#include "registry/registry.h"
 
 namespace mk {
 
 namespace {
-
-// Shape of each command: its words after the name, and how many are optional at the end.
-struct Shape {
-    int args;
-    int optional;
-};
-const std::map<std::string, Shape, std::less<>> kShapes = {
-    {"wait", {1, 0}},        {"until", {2, 1}},   {"tap", {1, 0}},    {"tap-at", {2, 0}},
-    {"tap-message", {1, 1}}, {"drag", {3, 1}},    {"stir", {2, 0}},   {"press", {2, 0}},
-    {"move", {2, 0}},        {"release", {0, 0}}, {"press2", {2, 0}}, {"release2", {0, 0}},
-    {"expect", {2, 3}},      {"dump", {1, 0}},    {"shot", {1, 0}},   {"gate", {1, 0}},
-};
 
 // What each word after a command's name must be, checked before anything runs.
 enum class Arg {
@@ -43,20 +30,6 @@ enum class Arg {
     Flag,     // 0 or 1
     Int32,    // a settings value
     File,     // a file name inside the command's folder
-};
-const std::map<std::string, std::vector<Arg>, std::less<>> kArgs = {
-    {"wait", {Arg::Seconds}},
-    {"until", {Arg::Word, Arg::Word, Arg::Seconds}},
-    {"tap", {Arg::Word}},
-    {"tap-at", {Arg::Point, Arg::Point}},
-    {"tap-message", {Arg::Word, Arg::Index}},
-    {"drag", {Arg::Word, Arg::Point, Arg::Point, Arg::Seconds}},
-    {"stir", {Arg::Word, Arg::Count}},
-    {"press", {Arg::Point, Arg::Point}},
-    {"move", {Arg::Point, Arg::Point}},
-    {"press2", {Arg::Point, Arg::Point}},
-    {"dump", {Arg::File}},
-    {"shot", {Arg::File}},
 };
 // `expect OBJ PROP VALUE...`: the values each property takes.
 const std::map<std::string, std::vector<Arg>, std::less<>> kExpectProps = {
@@ -122,8 +95,8 @@ std::string check_arg(Arg arg, const std::string& w, const std::string& what) {
     }
 }
 
-// Checks every word of a command whose shape is right; returns why not, or "".
-std::string check_words(const std::vector<std::string>& w) {
+// Checks every word of a command whose shape is right against its `args`; returns why not, or "".
+std::string check_words(const std::vector<std::string>& w, const std::vector<Arg>& args) {
     auto check_all = [&](const std::vector<Arg>& args, std::size_t from,
                          const std::string& what) -> std::string {
         for (std::size_t i = from; i < w.size(); ++i)
@@ -134,10 +107,7 @@ std::string check_words(const std::vector<std::string>& w) {
         static const std::set<std::string, std::less<>> kinds = {"scene", "draggable", "tappable", "stopped"};
         if (!kinds.count(w[1])) return "until expects scene, draggable, tappable or stopped";
     }
-    if (w[0] != "expect") {
-        auto it = kArgs.find(w[0]);
-        return it == kArgs.end() ? "" : check_all(it->second, 1, w[0]);
-    }
+    if (w[0] != "expect") return check_all(args, 1, w[0]);
     if (w[1] == "scene") return w.size() == 3 ? "" : "expect scene NAME";
     if (w[1] == "state") return w.size() == 4 ? "" : "expect state FIELD VALUE";
     if (w[1] == "key") return w.size() == 4 ? check_arg(Arg::Int32, w[3], "key") : "expect key KEY VALUE";
@@ -154,10 +124,28 @@ std::filesystem::path inside(const std::string& folder, const std::string& name)
     return std::filesystem::path(folder) / name;
 }
 
+class Runner;
+
+// A scenario command: one row, and one function of the runner.
+struct Command {
+    std::string_view name;
+    std::vector<Arg> args;  // what each word after the name must be
+    int optional = 0;       // how many of the last ones may be left out
+    std::string_view help;  // its line in --help and docs/automation.md
+    void (Runner::*run)(const std::vector<std::string>& words);
+};
+
 class Runner {
   public:
     Runner(const Scenario& s, FrameDriver& d, const ScenarioSettings& settings)
         : scenario_(s), driver_(d), e_(d.engine()), settings_(settings) {}
+
+    static const std::vector<Command>& commands();
+    static const Command* find_command(std::string_view name) {
+        for (const Command& c : commands())
+            if (c.name == name) return &c;
+        return nullptr;
+    }
 
     void run() {
         for (const auto& c : scenario_.commands) {
@@ -269,8 +257,8 @@ class Runner {
         Vec2 start = collider_centre(tool);
         Vec3 pos = tool.position();
         Vec2 offset{pos.x - start.x, pos.y - start.y};
-        const MakingDrag* drag = tool.get<MakingDrag>();
-        const DropRect* rect = drag ? drag->clamp_rect() : nullptr;
+        const ClampedDrag* drag = tool.get<ClampedDrag>();
+        const std::optional<ClampedDrag::Box> rect = drag ? drag->clamp_box() : std::nullopt;
         float lo = rect ? rect->x_min - 0.2f : pos.x - 1.0f, hi = rect ? rect->x_max + 0.2f : pos.x + 1.0f;
         e_.input().press(start);
         frame();
@@ -374,7 +362,7 @@ class Runner {
         }
     }
 
-    void expect(const std::vector<std::string>& w) {
+    void expect_cmd(const std::vector<std::string>& w) {
         if (w[1] == "scene") {
             if (w.size() != 3) fail("expect scene NAME");
             if (e_.scene_name() != w[2]) fail("expected scene '" + w[2] + "', got '" + e_.scene_name() + "'");
@@ -394,92 +382,109 @@ class Runner {
         }
     }
 
-    void execute(const std::vector<std::string>& w) {
-        const std::string& c = w[0];
-        if (c == "wait") {
-            Ticks end = e_.now() + to_ticks(number(w[1]));
-            while (e_.now() < end) frame();
-        } else if (c == "until") {
-            double timeout = w.size() > 3 ? number(w[3]) : 30.0;
-            const std::string& kind = w[1];
-            const std::string& name = w[2];
-            if (kind == "scene") {
-                until([&] { return e_.scene_name() == name; }, timeout, "scene '" + name + "'");
-            } else if (kind == "draggable") {
-                until(
-                    [&] {
-                        auto* o = e_.find(name);
-                        return o && draggable(*o);
-                    },
-                    timeout, "'" + name + "' to be draggable");
-            } else if (kind == "tappable") {
-                until(
-                    [&] {
-                        auto* o = e_.find(name);
-                        return o && tappable(*o);
-                    },
-                    timeout, "'" + name + "' to be tappable");
-            } else if (kind == "stopped") {
-                until(
-                    [&] {
-                        auto* o = e_.find_any(name);
-                        return o && !e_.tweens().running_on(*o);
-                    },
-                    timeout, "'" + name + "' to stop moving");
-            } else {
-                fail("until expects scene, draggable, tappable or stopped");
-            }
-        } else if (c == "tap") {
-            tap_at(collider_centre(object(w[1])));
-        } else if (c == "tap-at") {
-            tap_at({static_cast<float>(number(w[1])), static_cast<float>(number(w[2]))});
-        } else if (c == "tap-message") {
-            int k = w.size() > 2 ? static_cast<int>(number(w[2])) : 1;
-            SceneObject* found = nullptr;
-            for (const auto& o : e_.objects())
-                if (tappable(*o) && o->button->message == w[1] && --k == 0) {
-                    found = o.get();
-                    break;
-                }
-            if (!found) fail("no active object with an enabled tap button sends '" + w[1] + "'");
-            tap_at(collider_centre(*found));
-        } else if (c == "gate") {
-            // Answers the open parental gate with a tap, rightly or wrongly, as a grown-up or a child would.
-            if (w[1] != "pass" && w[1] != "fail") fail("gate expects pass or fail");
-            const ParentalGate& gate = e_.gate();
-            if (!gate.open()) fail("no parental gate is open");
-            int right = gate.question().right;
-            tap_at(ParentalGate::answer_box(w[1] == "pass" ? right : (right + 1) % 4).centre());
-        } else if (c == "drag") {
-            drag(object(w[1]), {static_cast<float>(number(w[2])), static_cast<float>(number(w[3]))},
-                 w.size() > 4 ? number(w[4]) : 0.3);
-        } else if (c == "stir") {
-            stir(object(w[1]), static_cast<int>(number(w[2])));
-        } else if (c == "press" || c == "press2") {
-            if (c == "press") wait_for_advert();
-            e_.input().press({static_cast<float>(number(w[1])), static_cast<float>(number(w[2]))},
-                             c == "press2");
-            frame();
-        } else if (c == "move") {
-            e_.input().move({static_cast<float>(number(w[1])), static_cast<float>(number(w[2]))});
-            frame();
-        } else if (c == "release") {
-            e_.input().release(e_.input().position());
-            frame();
-        } else if (c == "release2") {
-            e_.input().release(e_.input().position(), 1);
-            frame();
-        } else if (c == "expect") {
-            expect(w);
-        } else if (c == "dump") {
-            std::filesystem::create_directories(settings_.screenshot_dir);
-            write_dump(e_, inside(settings_.screenshot_dir, w[1]).string());
-        } else if (c == "shot") {
-            std::filesystem::create_directories(settings_.screenshot_dir);
-            std::string path = inside(settings_.screenshot_dir, w[1] + ".png").string();
-            std::string error;
-            if (!driver_.screenshot(path, error)) fail("shot " + w[1] + ": " + error);
+    void execute(const std::vector<std::string>& w) { (this->*find_command(w[0])->run)(w); }
+
+    void wait_cmd(const std::vector<std::string>& w) {
+        Ticks end = e_.now() + to_ticks(number(w[1]));
+        while (e_.now() < end) frame();
+    }
+
+    void until_cmd(const std::vector<std::string>& w) {
+        double timeout = w.size() > 3 ? number(w[3]) : 30.0;
+        const std::string& kind = w[1];
+        const std::string& name = w[2];
+        if (kind == "scene") {
+            until([&] { return e_.scene_name() == name; }, timeout, "scene '" + name + "'");
+        } else if (kind == "draggable") {
+            until(
+                [&] {
+                    auto* o = e_.find(name);
+                    return o && draggable(*o);
+                },
+                timeout, "'" + name + "' to be draggable");
+        } else if (kind == "tappable") {
+            until(
+                [&] {
+                    auto* o = e_.find(name);
+                    return o && tappable(*o);
+                },
+                timeout, "'" + name + "' to be tappable");
+        } else if (kind == "stopped") {
+            until(
+                [&] {
+                    auto* o = e_.find_any(name);
+                    return o && !e_.tweens().running_on(*o);
+                },
+                timeout, "'" + name + "' to stop moving");
+        } else {
+            fail("until expects scene, draggable, tappable or stopped");
         }
+    }
+
+    void tap_cmd(const std::vector<std::string>& w) { tap_at(collider_centre(object(w[1]))); }
+    void tap_at_cmd(const std::vector<std::string>& w) { tap_at(point(w[1], w[2])); }
+
+    void tap_message_cmd(const std::vector<std::string>& w) {
+        int k = w.size() > 2 ? static_cast<int>(number(w[2])) : 1;
+        SceneObject* found = nullptr;
+        for (const auto& o : e_.objects())
+            if (tappable(*o) && o->button->message == w[1] && --k == 0) {
+                found = o.get();
+                break;
+            }
+        if (!found) fail("no active object with an enabled tap button sends '" + w[1] + "'");
+        tap_at(collider_centre(*found));
+    }
+
+    // Answers the open parental gate with a tap, rightly or wrongly, as a grown-up or a child would.
+    void gate_cmd(const std::vector<std::string>& w) {
+        if (w[1] != "pass" && w[1] != "fail") fail("gate expects pass or fail");
+        const ParentalGate& gate = e_.gate();
+        if (!gate.open()) fail("no parental gate is open");
+        int right = gate.question().right;
+        tap_at(ParentalGate::answer_box(w[1] == "pass" ? right : (right + 1) % 4).centre());
+    }
+
+    void drag_cmd(const std::vector<std::string>& w) {
+        drag(object(w[1]), point(w[2], w[3]), w.size() > 4 ? number(w[4]) : 0.3);
+    }
+    void stir_cmd(const std::vector<std::string>& w) { stir(object(w[1]), static_cast<int>(number(w[2]))); }
+
+    void press_cmd(const std::vector<std::string>& w) {
+        wait_for_advert();
+        e_.input().press(point(w[1], w[2]));
+        frame();
+    }
+    void press2_cmd(const std::vector<std::string>& w) {
+        e_.input().press(point(w[1], w[2]), 1);
+        frame();
+    }
+    void move_cmd(const std::vector<std::string>& w) {
+        e_.input().move(point(w[1], w[2]));
+        frame();
+    }
+    void release_cmd(const std::vector<std::string>&) {
+        e_.input().release(e_.input().position());
+        frame();
+    }
+    void release2_cmd(const std::vector<std::string>&) {
+        e_.input().release(e_.input().position(), 1);
+        frame();
+    }
+
+    void dump_cmd(const std::vector<std::string>& w) {
+        std::filesystem::create_directories(settings_.screenshot_dir);
+        write_dump(e_, inside(settings_.screenshot_dir, w[1]).string());
+    }
+    void shot_cmd(const std::vector<std::string>& w) {
+        std::filesystem::create_directories(settings_.screenshot_dir);
+        std::string path = inside(settings_.screenshot_dir, w[1] + ".png").string();
+        std::string error;
+        if (!driver_.screenshot(path, error)) fail("shot " + w[1] + ": " + error);
+    }
+
+    Vec2 point(const std::string& x, const std::string& y) const {
+        return {static_cast<float>(number(x)), static_cast<float>(number(y))};
     }
 
     const Scenario& scenario_;
@@ -489,7 +494,100 @@ class Runner {
     const ScenarioCommand* cmd_ = nullptr;
 };
 
+const std::vector<Command>& Runner::commands() {
+    using A = Arg;
+    using R = Runner;
+    static const std::vector<Command> table = {
+        {"wait",
+         {A::Seconds},
+         0,
+         "wait S                          advance S seconds of game time",
+         &R::wait_cmd},
+        {"until",
+         {A::Word, A::Word, A::Seconds},
+         1,
+         "until scene|draggable|tappable|stopped NAME [T]  until it holds (fail after T s, default 30)",
+         &R::until_cmd},
+        {"tap",
+         {A::Word},
+         0,
+         "tap OBJ                         press and release on OBJ's collider centre",
+         &R::tap_cmd},
+        {"tap-at",
+         {A::Point, A::Point},
+         0,
+         "tap-at X Y                      the same at a world point",
+         &R::tap_at_cmd},
+        {"tap-message",
+         {A::Word, A::Index},
+         1,
+         "tap-message MSG [K]             tap the K-th active object whose enabled tap button sends MSG",
+         &R::tap_message_cmd},
+        {"drag",
+         {A::Word, A::Point, A::Point, A::Seconds},
+         1,
+         "drag OBJ X Y [S]                move OBJ to (X, Y) over S seconds (default 0.3) under the pointer",
+         &R::drag_cmd},
+        {"stir",
+         {A::Word, A::Count},
+         0,
+         "stir OBJ N                      swing the stirring tool OBJ, once at rest, until its stir count "
+         "reaches N",
+         &R::stir_cmd},
+        {"press",
+         {A::Point, A::Point},
+         0,
+         "press X Y                       the raw pointer down",
+         &R::press_cmd},
+        {"move",
+         {A::Point, A::Point},
+         0,
+         "move X Y                        the raw pointer moves",
+         &R::move_cmd},
+        {"release", {}, 0, "release                         the raw pointer up", &R::release_cmd},
+        {"press2",
+         {A::Point, A::Point},
+         0,
+         "press2 X Y                      a second finger down",
+         &R::press2_cmd},
+        {"release2", {}, 0, "release2                        the second finger up", &R::release2_cmd},
+        {"expect",
+         {A::Word, A::Word, A::Word, A::Word, A::Word},
+         3,
+         "expect scene NAME | key KEY VALUE | state FIELD VALUE | OBJ PROP VALUE...  fail unless it holds",
+         &R::expect_cmd},
+        {"dump",
+         {A::File},
+         0,
+         "dump FILE                       every object of the scene as JSON, into --screenshot-dir",
+         &R::dump_cmd},
+        {"shot",
+         {A::File},
+         0,
+         "shot NAME                       a screenshot NAME.png into --screenshot-dir",
+         &R::shot_cmd},
+        {"gate",
+         {A::Word},
+         0,
+         "gate pass|fail                  answer the open parental gate rightly or wrongly",
+         &R::gate_cmd},
+    };
+    return table;
+}
+
 }  // namespace
+
+std::string scenario_help() {
+    std::string out;
+    for (const Command& c : Runner::commands()) out += "  " + std::string(c.help) + "\n";
+    return out;
+}
+
+std::vector<std::string> scenario_commands() {
+    std::vector<std::string> names;
+    for (const Command& c : Runner::commands()) names.emplace_back(c.name);
+    return names;
+}
 
 Scenario parse_scenario(const std::string& file, const std::string& text) {
     Scenario s;
@@ -505,14 +603,14 @@ Scenario parse_scenario(const std::string& file, const std::string& text) {
         c.line = n;
         for (std::string w; words >> w;) c.words.push_back(w);
         if (c.words.empty()) continue;
-        auto it = kShapes.find(c.words[0]);
-        if (it == kShapes.end())
+        const Command* command = Runner::find_command(c.words[0]);
+        if (!command)
             throw ScenarioError(file + ":" + std::to_string(n) + ": unknown command '" + c.words[0] + "'");
-        int args = static_cast<int>(c.words.size()) - 1;
-        if (args < it->second.args || args > it->second.args + it->second.optional)
+        int args = static_cast<int>(c.words.size()) - 1, most = static_cast<int>(command->args.size());
+        if (args < most - command->optional || args > most)
             throw ScenarioError(file + ":" + std::to_string(n) + ": wrong number of words for '" +
                                 c.words[0] + "'");
-        if (std::string why = check_words(c.words); !why.empty())
+        if (std::string why = check_words(c.words, command->args); !why.empty())
             throw ScenarioError(file + ":" + std::to_string(n) + ": " + why);
         s.commands.push_back(std::move(c));
     }

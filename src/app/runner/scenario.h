@@ -1,6 +1,7 @@
 #pragma once
 // Scenario files: one command per line, `#` starts a comment, numbers in world units and
-// seconds. The command list is in docs/automation.md.
+// seconds. Each command is one row of the table in scenario.cpp and one function of its runner;
+// docs/automation.md lists them.
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,5 +39,9 @@ struct ScenarioSettings {
 };
 
 void run_scenario(const Scenario& scenario, FrameDriver& driver, const ScenarioSettings& settings);
+
+// Every command, one line each, for --help; and their names.
+std::string scenario_help();
+std::vector<std::string> scenario_commands();
 
 }  // namespace mk

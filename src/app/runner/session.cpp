@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "game/cosmetics.h"
-#include "game/registry.h"
+#include "registry/registry.h"
 
 namespace mk {
 
@@ -29,7 +29,7 @@ Session::Session(const Options& options, const std::filesystem::path& data_dir,
     register_game_behaviours(registry_);
     engine_ = std::make_unique<Engine>(EngineOptions{std::move(roots), options.seed}, registry_, *store_);
     // The house adverts show only what the child can make now; the engine knows no cosmetics.
-    engine_->ads().set_promotions(unlock_keys());
+    engine_->ads().set_promotions(promotions());
 
     if (options.trace) {
         if (*options.trace == "-") {

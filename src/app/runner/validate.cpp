@@ -3,7 +3,8 @@
 #include <set>
 
 #include "app/runner/session.h"
-#include "game/registry.h"
+#include "game/cosmetics.h"
+#include "registry/registry.h"
 
 namespace mk {
 
@@ -46,6 +47,11 @@ std::vector<std::string> check_scene_needs(Engine& engine) {
                 if (!engine.resources().has_sprite(path)) problem(type->name, "sprite", path);
             for (const auto& path : needs.materials)
                 if (!material_exists(engine, path)) problem(type->name, "particle material", path);
+            for (const auto& field : needs.fields) problem(type->name, "field", field);
+            for (const auto& what : needs.problems) {
+                std::string line = engine.scene_name() + ": " + std::string(type->name) + ": " + what;
+                if (reported.insert(line).second) problems.push_back(std::move(line));
+            }
         }
     return problems;
 }
@@ -64,6 +70,19 @@ std::vector<std::string> validate_content(const std::vector<std::filesystem::pat
         std::error_code ec;
         for (const auto& f : std::filesystem::directory_iterator(root / "scenes", ec))
             if (f.path().extension() == ".json") scenes.insert(f.path().stem().string());
+    }
+    // Each cosmetic's own pieces of content; its hub card and market group are checked with the
+    // hub's and the market's scenes.
+    for (auto& p : check_cosmetics(cosmetics())) problems.push_back(std::move(p));
+    for (const Cosmetic& c : cosmetics()) {
+        const std::string row = std::string("cosmetic '") + c.name + "': ";
+        if (!scenes.count(c.making_scene))
+            problems.push_back(row + "no scene '" + c.making_scene + "' (scenes/" + c.making_scene +
+                               ".json)");
+        bool plan = false;
+        for (const auto& root : roots)
+            plan |= std::filesystem::exists(root / "autoplay" / (std::string(c.making_scene) + ".scenario"));
+        if (!plan) problems.push_back(row + "no autoplay plan (autoplay/" + c.making_scene + ".scenario)");
     }
     for (const auto& name : scenes) {
         try {

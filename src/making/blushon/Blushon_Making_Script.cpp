@@ -215,8 +215,7 @@ Routine Blushon_Making_Script::color_wait(SceneObject& other) {
     move_local_x(find("DepthMask"), 0, 0);
     SceneObject& spoon = find("Spoon");
     move(spoon, {0.8f, -0.21f}, 0.3);
-    find("Circle").sprite_renderer().enabled = true;
-    engine().tweens().play("circle_anim");
+    stirring_starts(*this);
     move(find("Bar1"), {0, 3.85f}, 0.3);
     attach_drag<Blushon_Making_Drag>(spoon);
     play(*this, "Mix_Sound");
@@ -228,8 +227,7 @@ Routine Blushon_Making_Script::color_wait(SceneObject& other) {
 Routine Blushon_Making_Script::spoon_wait() {
     co_await wait(0.3);
     move(find("Bar1"), {0, 5.95f}, 0.3).ease(Ease::Linear);
-    engine().tweens().pause("circle_anim");
-    find("Circle").sprite_renderer().enabled = false;
+    stirring_ends(*this);
     co_await wait(0.3);
     success_flourish(*this);
     move(find("Spoon"), {0.4f, 7.14f}, 0.3).ease(Ease::Linear);

@@ -47,12 +47,6 @@ class Blushon_Making_Script : public Behaviour, public StirCountSource {
     Routine oven_door_btn3();
     Routine olive_oil_wait();
     Routine coconut_oil_wait();
-    Routine yellow_btn() { return choose_color("Yellow_Bottle", "Yellow"); }
-    Routine pink_btn() { return choose_color("Pink_Bottle", "Pink"); }
-    Routine red_btn() { return choose_color("Red_Bottle", "Red"); }
-    Routine blue_btn() { return choose_color("Blue_Bottle", "Blue"); }
-    Routine green_btn() { return choose_color("Green_Bottle", "Green"); }
-    Routine purple_btn() { return choose_color("Purple_Bottle", "Purple"); }
     Routine color_wait(SceneObject& other);
     Routine spoon_wait();
     Routine kit_close_btn();
@@ -60,8 +54,10 @@ class Blushon_Making_Script : public Behaviour, public StirCountSource {
     Routine next();
     Routine home();
 
-  private:
+    // A colour button's step: its buttons are made from the scene's colours (register.cpp).
     Routine choose_color(const char* bottle, const char* word);
+
+  private:
     // Set once a bottle is in the bowl: the colour is decided, even while the table is still leaving.
     bool color_poured_ = false;
 };

@@ -14,12 +14,6 @@ void register_blushon(BehaviourRegistry& registry) {
                 .message("oven_door_btn2", &S::oven_door_btn2)
                 .message("oven_door_btn3", &S::oven_door_btn3)
                 .message("oven_btn", &S::oven_btn)
-                .message("yellow_btn", &S::yellow_btn)
-                .message("pink_btn", &S::pink_btn)
-                .message("red_btn", &S::red_btn)
-                .message("blue_btn", &S::blue_btn)
-                .message("green_btn", &S::green_btn)
-                .message("purple_btn", &S::purple_btn)
                 .message("kit_close_btn", &S::kit_close_btn)
                 .message("next", &S::next)
                 .message("home", &S::home);
@@ -27,7 +21,7 @@ void register_blushon(BehaviourRegistry& registry) {
         MakingNeeds{
             .hints = 8,
             .pours = {"Wax", "Glycerine", "Olive_Oil", "Coconut_Oil"},
-            .colors = {"Yellow", "Pink", "Red", "Blue", "Green", "Purple"},
+            .colors = colors_of(S::kBottles),
             .color_sprites = {"Blushon/Blushon_Color_in_Bowl/{c}_Color",
                               "Blushon/Blushon_Mixture/{c}_Mixture/{c}_Mixture1",
                               "Blushon/Blushon_Final/{c}_Final"},

@@ -96,8 +96,7 @@ Routine EyeShade_Making_Script::color_wait(SceneObject& other) {
     play(*this, "Entry_Sound");
     SceneObject& spoon = find("Spoon");
     move(spoon, {0.65f, -0.02f}, 0.3).ease(Ease::Linear);
-    find("Circle").sprite_renderer().enabled = true;
-    engine().tweens().play("circle_anim");
+    stirring_starts(*this);
     move(find("Bar1"), {0, 3.92f}, 0.3).ease(Ease::Linear);
     co_await wait(0.3);
 
@@ -111,8 +110,7 @@ Routine EyeShade_Making_Script::color_wait(SceneObject& other) {
 Routine EyeShade_Making_Script::spoon_wait() {
     co_await wait(0.3);
 
-    engine().tweens().pause("circle_anim");
-    find("Circle").sprite_renderer().enabled = false;
+    stirring_ends(*this);
     move(find("Bar1"), {0, 6.03f}, 0.3).ease(Ease::Linear);
     co_await wait(0.2);  // the spoon leaves while the bar is still moving
 
@@ -165,8 +163,7 @@ Routine EyeShade_Making_Script::bowl_wait() {
     move(find("Bar1"), {0, 3.87f}, 0.3).ease(Ease::Linear);
     co_await wait(0.3);
 
-    find("Circle").sprite_renderer().enabled = true;
-    engine().tweens().play("circle_anim");
+    stirring_starts(*this);
     attach_drag<EyeShade_Making_Drag>(stick);
     helper2 = true;
 }
@@ -175,8 +172,7 @@ Routine EyeShade_Making_Script::stick_wait() {
     co_await wait(0.3);
 
     move(find("Bar1"), {0, 5.76f}, 0.3).ease(Ease::Linear);
-    engine().tweens().pause("circle_anim");
-    find("Circle").sprite_renderer().enabled = false;
+    stirring_ends(*this);
     move(find("Stick"), {0.74f, 6.9f}, 0.3).ease(Ease::Linear);
     co_await wait(0.3);
 

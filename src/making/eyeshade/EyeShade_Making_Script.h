@@ -41,12 +41,6 @@ class EyeShade_Making_Script : public Behaviour, public StirCountSource {
     // Step routines.
     Routine opening();
     Routine powder_wait();
-    Routine orange_btn() { return choose_color("Orange_Bottle", "Orange"); }
-    Routine blue_btn() { return choose_color("Blue_Bottle", "Blue"); }
-    Routine yellow_btn() { return choose_color("Yellow_Bottle", "Yellow"); }
-    Routine purple_btn() { return choose_color("Purple_Bottle", "Purple"); }
-    Routine red_btn() { return choose_color("Red_Bottle", "Red"); }
-    Routine green_btn() { return choose_color("Green_Bottle", "Green"); }
     Routine color_wait(SceneObject& other);
     Routine spoon_wait();
     Routine bowl_wait();
@@ -54,8 +48,10 @@ class EyeShade_Making_Script : public Behaviour, public StirCountSource {
     Routine next();
     Routine home();
 
-  private:
+    // A colour button's step: its buttons are made from the scene's colours (register.cpp).
     Routine choose_color(const char* bottle, const char* word);
+
+  private:
     // Set once a bottle is in the bowl: the colour is decided, even while the bar is still leaving.
     bool color_poured_ = false;
 };

@@ -12,19 +12,13 @@ void register_eyeshade(BehaviourRegistry& registry) {
                 .field("threshold", &S::threshold)
                 .field("obj2", &S::obj2)
                 .field("threshold2", &S::threshold2)
-                .message("orange_btn", &S::orange_btn)
-                .message("blue_btn", &S::blue_btn)
-                .message("yellow_btn", &S::yellow_btn)
-                .message("purple_btn", &S::purple_btn)
-                .message("red_btn", &S::red_btn)
-                .message("green_btn", &S::green_btn)
                 .message("next", &S::next)
                 .message("home", &S::home);
         },
         MakingNeeds{
             .hints = 2,
             .pours = {"Powder"},
-            .colors = {"Orange", "Blue", "Yellow", "Purple", "Red", "Green"},
+            .colors = colors_of(S::kBottles),
             .color_sprites = {"EyeShade/EyeShade_Color_in_Bowl/{c}_Color",
                               "EyeShade/EyeShade_Mixture/{c}_Mixture/{c}_Mixture1",
                               "EyeShade/EyeShade_Mixture/{c}_Mixture/{c}_Mixture2",

@@ -44,8 +44,7 @@ Routine Lipstick_Making_Script::spoon_wait() {
     co_await wait(0.3);
     move(find("Bar1"), {0, 5.73f}, 0.3).ease(Ease::Linear);
     co_await wait(0.3);
-    engine().tweens().pause("circle_anim");
-    find("Circle").sprite_renderer().enabled = false;
+    stirring_ends(*this);
     move(find("Spoon"), {0.389f, 6.93f}, 0.3).ease(Ease::Linear);
     co_await wait(0.3);
     success_flourish(*this);
@@ -130,8 +129,7 @@ Routine Lipstick_Making_Script::color_wait(SceneObject& other) {
     SceneObject& spoon = find("Spoon");
     co_await arrival(*this, spoon, {0.48f, -0.83f}, Ease::Linear);
 
-    find("Circle").sprite_renderer().enabled = true;
-    engine().tweens().play("circle_anim");
+    stirring_starts(*this);
     move(find("Bar1"), {0, 4.1f}, 0.3).ease(Ease::Linear);
     find("Mixture1").sprite_renderer().sprite =
         engine().load_sprite("Lipstick/Lipstick_Mixture/" + c + "_Mixture/" + c + "_Mixture1");

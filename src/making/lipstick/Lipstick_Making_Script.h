@@ -35,12 +35,6 @@ class Lipstick_Making_Script : public Behaviour, public StirCountSource {
     Routine glycerine_wait();
     void _olive_oil_drag(SceneObject& olive_oil);
     Routine olive_oil_wait();
-    Routine blue_btn() { return choose_color("Blue_Bottle", "Blue"); }
-    Routine skyblue_btn() { return choose_color("SkyBlue_Bottle", "SkyBlue"); }
-    Routine green_btn() { return choose_color("Green_Bottle", "Green"); }
-    Routine red_btn() { return choose_color("Red_Bottle", "Red"); }
-    Routine purple_btn() { return choose_color("Purple_Bottle", "Purple"); }
-    Routine yellow_btn() { return choose_color("Yellow_Bottle", "Yellow"); }
     void _color_drag(SceneObject& other);
     Routine color_wait(SceneObject& other);
     void _bowl_drag(SceneObject& bowl);
@@ -54,8 +48,10 @@ class Lipstick_Making_Script : public Behaviour, public StirCountSource {
     Routine next();
     Routine home();
 
-  private:
+    // A colour button's step: its buttons are made from the scene's colours (register.cpp).
     Routine choose_color(const char* bottle, const char* word);
+
+  private:
     // Set once a bottle is in the bowl: a colour tapped while it pours changes nothing.
     bool color_poured_ = false;
 };

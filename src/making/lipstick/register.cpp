@@ -11,12 +11,6 @@ void register_lipstick(BehaviourRegistry& registry) {
             t.field("obj", &S::obj)
                 .field("threshold", &S::threshold)
                 .field("second_bg", &S::second_bg)
-                .message("blue_btn", &S::blue_btn)
-                .message("skyblue_btn", &S::skyblue_btn)
-                .message("green_btn", &S::green_btn)
-                .message("red_btn", &S::red_btn)
-                .message("purple_btn", &S::purple_btn)
-                .message("yellow_btn", &S::yellow_btn)
                 .message("oven_door_btn", &S::oven_door_btn)
                 .message("oven_door_btn2", &S::oven_door_btn2)
                 .message("oven_btn", &S::oven_btn)
@@ -27,7 +21,7 @@ void register_lipstick(BehaviourRegistry& registry) {
         MakingNeeds{
             .hints = 7,
             .pours = {"Glycerine", "Olive_Oil"},
-            .colors = {"Blue", "SkyBlue", "Green", "Red", "Purple", "Yellow"},
+            .colors = colors_of(S::kBottles),
             .color_sprites = {"Lipstick/Lipstick_Color_in_Bowl/{c}_Color",
                               "Lipstick/Lipstick_Mixture/{c}_Mixture/{c}_Mixture1",
                               "Lipstick/Lipstick_Mixture/{c}_Mixture/{c}_Mixture4",

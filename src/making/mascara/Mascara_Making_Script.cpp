@@ -246,8 +246,7 @@ Routine Mascara_Making_Script::charcoal_wait() {
     move(spoon, {0.63f, -0.51f}, 0.3).ease(Ease::Linear);
     co_await wait(0.3);
     // 4. Stirring starts.
-    find("Circle").sprite_renderer().enabled = true;
-    engine().tweens().play("circle_anim");
+    stirring_starts(*this);
     move(find("Bar1"), {0, 3.66f}, 0.3).ease(Ease::Linear);
     play(*this, "Mix_Sound");
     attach_drag<D>(spoon);
@@ -257,8 +256,7 @@ Routine Mascara_Making_Script::charcoal_wait() {
 Routine Mascara_Making_Script::spoon_wait() {
     co_await wait(0.2);
     // 2. Stirring is over.
-    find("Circle").sprite_renderer().enabled = false;
-    engine().tweens().pause("circle_anim");
+    stirring_ends(*this);
     move(find("Bar1"), {0, 5.51f}, 0.3).ease(Ease::Linear);
     co_await wait(0.3);
     // 3. The spoon goes.

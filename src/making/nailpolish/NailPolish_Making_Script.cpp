@@ -109,9 +109,8 @@ Routine NailPolish_Making_Script::base_wait() {
     move(spoon, {0.43f, -0.18f}, 0.3).ease(Ease::Linear);
     co_await wait(0.3);
 
-    find("Circle").sprite_renderer().enabled = true;
+    stirring_starts(*this);
     move(find("Bar1"), {0, 3.87f}, 0.3).ease(Ease::Linear);
-    engine().tweens().play("circle_anim");
     find("Mixture1").sprite_renderer().sprite = engine().load_sprite(
         "NailPolish/NailPolish_Mixture/" + color_select + "_Mixture/" + color_select + "_Mixture1");
     co_await wait(0.3);
@@ -129,8 +128,7 @@ Routine NailPolish_Making_Script::spoon_wait() {
     move(find("Bar1"), {0, 5.73f}, 0.3).ease(Ease::Linear);
     co_await wait(0.3);
 
-    engine().tweens().pause("circle_anim");
-    find("Circle").sprite_renderer().enabled = false;
+    stirring_ends(*this);
     move(find("Spoon"), {0.389f, 6.93f}, 0.3).ease(Ease::Linear);
     co_await wait(0.3);
 

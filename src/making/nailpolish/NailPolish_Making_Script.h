@@ -36,12 +36,6 @@ class NailPolish_Making_Script : public Behaviour, public StirCountSource {
 
     // Step routines.
     Routine opening();
-    Routine green_btn() { return choose_color("Green_Color_Jar", "Green"); }
-    Routine pink_btn() { return choose_color("Pink_Color_Jar", "Pink"); }
-    Routine yellow_btn() { return choose_color("Yellow_Color_Jar", "Yellow"); }
-    Routine skyblue_btn() { return choose_color("SkyBlue_Color_Jar", "SkyBlue"); }
-    Routine blue_btn() { return choose_color("Blue_Color_Jar", "Blue"); }
-    Routine purple_btn() { return choose_color("Purple_Color_Jar", "Purple"); }
     Routine color_wait(SceneObject& other);
     Routine alcohol_wait();
     Routine base_wait();
@@ -50,9 +44,11 @@ class NailPolish_Making_Script : public Behaviour, public StirCountSource {
     Routine next();
     Routine home();
 
+    // A colour button's step: its buttons are made from the scene's colours (register.cpp).
+    Routine choose_color(const char* bottle, const char* word);
+
   private:
     // The six colour routines differ only in the jar and the word.
-    Routine choose_color(const char* jar, const char* word);
     // Set once a jar is in the bowl: the colour is decided, even while the table is still leaving.
     bool color_poured_ = false;
 };

@@ -10,19 +10,14 @@ void register_nailpolish(BehaviourRegistry& registry) {
         [](TypeBuilder<S>& t) {
             t.field("obj", &S::obj)
                 .field("threshold", &S::threshold)
-                .message("green_btn", &S::green_btn)
-                .message("pink_btn", &S::pink_btn)
-                .message("yellow_btn", &S::yellow_btn)
-                .message("skyblue_btn", &S::skyblue_btn)
-                .message("blue_btn", &S::blue_btn)
-                .message("purple_btn", &S::purple_btn)
                 .message("next", &S::next)
                 .message("home", &S::home);
         },
         MakingNeeds{
             .hints = 1,
             .pours = {"Alcohol", "Base"},
-            .colors = {"Green", "Pink", "Yellow", "SkyBlue", "Blue", "Purple"},
+            .colors = colors_of(S::kJars, "{c}_Color_Jar"),
+            .color_object = "{c}_Color_Jar",
             .color_sprites = {"NailPolish/NailPolish_Color_in_Bowl/{c}_Color",
                               "NailPolish/NailPolish_Mixture/{c}_Mixture/{c}_Mixture1",
                               "NailPolish/NailPolish_Final/{c}_Final"},

@@ -1,4 +1,7 @@
 #pragma once
+// The top of the game code: every game folder's behaviours, for the runner and the tests. The
+// game folders stand on src/game/ (the cosmetics table, the shared rewards, what the automation
+// may ask of them); nothing below includes this.
 #include <optional>
 #include <string>
 #include <string_view>

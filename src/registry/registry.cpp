@@ -1,4 +1,4 @@
-#include "game/registry.h"
+#include "registry/registry.h"
 
 #include "effects/register.h"
 #include "making/register.h"

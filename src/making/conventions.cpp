@@ -165,7 +165,7 @@ Routine leave(Behaviour& self, const char* cosmetic, bool next) {
         g.object_name = after->name;
         g.scene_name = "market";
     } else {
-        // Home; the last cosmetic's both ways celebrate all five first, then go home.
+        // Home; the last cosmetic's both ways celebrate every cosmetic first, then go home.
         g.scene_name = after ? "home" : "celebrate";
     }
     self.engine().load_scene("Loading");

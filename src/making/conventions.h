@@ -93,8 +93,8 @@ void stirring_ends(Behaviour& self);
 Routine finish(Behaviour& self);
 
 // `next` and `home` of the making scripts: wait 0.3 s, store the next cosmetic's unlock key (the
-// last one stores none), write the game state and load "Loading". `cosmetic` is the scene's own; after the
-// last one both celebrate all five before the hub.
+// last one stores none), write the game state and load "Loading". `cosmetic` is the scene's own.
+// After the last one both celebrate every cosmetic before the hub.
 Routine route_next(Behaviour& self, const char* cosmetic);
 Routine route_home(Behaviour& self, const char* cosmetic);
 

@@ -46,7 +46,7 @@ void Loading_Script::start() {
 
 Routine Loading_Script::route() {
     co_await loading_bar(*this);
-    // No advert stands between the fifth cosmetic and its celebration.
+    // No advert stands between the last cosmetic and its celebration.
     const auto& target = GameManager::Instance().scene_name;
     if (!target || *target != "celebrate") {
         engine().ads().set_upcoming(upcoming());

@@ -26,7 +26,8 @@ std::vector<std::string> targets() {
     return scenes;
 }
 
-// The cosmetic the child is on her way to make (its place in the list of cosmetics), or -1.
+// The cosmetic the child is on her way to make (its place in the list of cosmetics, which is
+// its promotion's too: promotions() has one a row, in the table's order), or -1.
 int upcoming() {
     const GameManager& g = GameManager::Instance();
     if (!g.scene_name || !g.object_name || *g.scene_name == "home") return -1;

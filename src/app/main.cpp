@@ -6,6 +6,7 @@
 
 #include "app/desktop/desktop.h"
 #include "app/runner/cli.h"
+#include "app/runner/user_data_dir.h"
 
 int main(int argc, char** argv) {
 #if defined(__GLIBC__)
@@ -13,5 +14,5 @@ int main(int argc, char** argv) {
     // glibc's per-thread heaps they would stay resident after they are freed (about 30 MB at peak).
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
-    return mk::run_cli(argc, argv, {mk::default_data_dir, mk::make_desktop_driver});
+    return mk::run_cli(argc, argv, {mk::user_data_dir, mk::make_desktop_driver});
 }

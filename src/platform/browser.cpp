@@ -36,6 +36,40 @@ std::string store_url(std::string_view host, std::string_view path, std::string_
 
 namespace {
 
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The path as the browser resolves it: percent escapes decoded ("%2e%2e" is ".."). Empty for a
+// broken escape, which no address of ours has.
+std::string decoded_path(const std::string& url) {
+    std::string path = url.substr(0, url.find_first_of("?#")), out;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (path[i] != '%') {
+            out += path[i];
+            continue;
+        }
+        int hi = i + 2 < path.size() ? hex_digit(path[i + 1]) : -1;
+        int lo = hi < 0 ? -1 : hex_digit(path[i + 2]);
+        if (lo < 0) return "";
+        out += static_cast<char>(hi * 16 + lo);
+        i += 2;
+    }
+    return out;
+}
+
+// A path the browser would take somewhere else than it reads: dot segments (plain or escaped) walk
+// out of the allowed path, and an escaped control byte or backslash is no address of ours.
+bool plain_path(const std::string& path) {
+    for (unsigned char c : path)
+        if (c <= 0x20 || c >= 0x7f || c == '\\') return false;
+    return !path.empty() && path.find("/../") == std::string::npos && path.find("/./") == std::string::npos &&
+           !path.ends_with("/..") && !path.ends_with("/.");
+}
+
 bool under(const std::string& url, const std::string& prefix) {
     // A prefix without a path would let any path of its host through; one that is not https is a misbuild.
     if (prefix.rfind("https://", 0) != 0 || prefix.find('/', 8) == std::string::npos) return false;
@@ -56,11 +90,7 @@ bool Browser::open(const std::string& url) {
     bool plain = url.rfind("https://", 0) == 0 && url.size() > 8;
     for (unsigned char c : url)
         if (c <= 0x20 || c >= 0x7f || c == '\\') plain = false;
-    // Dot segments would walk out of the allowed path.
-    std::string path = url.substr(0, url.find_first_of("?#"));
-    if (path.find("/../") != std::string::npos || path.find("/./") != std::string::npos ||
-        path.ends_with("/..") || path.ends_with("/."))
-        plain = false;
+    if (!plain_path(decoded_path(url))) plain = false;
     bool allowed = false;
     for (const auto& prefix : allowed_) allowed = allowed || under(url, prefix);
     if (!plain || !allowed) {

@@ -71,6 +71,48 @@ const Bound kBounds[] = {
     {"duration", 0, 1e6}, {"loops", -1, 1e6},  {"size", 0, 100},   {"volume", 0, 10},
 };
 
+// Finds what the parser stopped at when the text is JSON but not a document it can hold (a number
+// beyond a double's range, "1e400"): the last key before it and its byte offset.
+class ErrorLocator : public nlohmann::json_sax<json> {
+  public:
+    std::string last_key;
+    std::size_t position = 0;
+    std::string token;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t& k) override {
+        last_key = k;
+        return true;
+    }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t at, const std::string& last_token, const json::exception&) override {
+        position = at;
+        token = last_token;
+        return false;
+    }
+};
+
+// "line L: 'KEY' holds TOKEN" for a document the parser refused after reading it as JSON.
+std::string locate_error(const std::string& text) {
+    ErrorLocator locator;
+    json::sax_parse(text, &locator, json::input_format_t::json, true, /*ignore_comments=*/true);
+    auto line =
+        1 + std::count(text.begin(),
+                       text.begin() + static_cast<std::ptrdiff_t>(std::min(locator.position, text.size())),
+                       '\n');
+    return "line " + std::to_string(line) + ": " +
+           (locator.last_key.empty() ? "" : "'" + locator.last_key + "' holds ") + locator.token;
+}
+
 // The surviving root an object hangs from, or null.
 const SceneObject* surviving_root(const SceneObject* o) {
     while (o->parent()) o = o->parent();
@@ -483,6 +525,9 @@ StagedScene SceneLoader::load(const std::string& name) {
         auto at = what.find("at line");
         throw ContentError(file->string() + ": not valid JSON " +
                            (at == std::string::npos ? what : what.substr(at)));
+    } catch (const json::exception&) {
+        throw ContentError(file->string() + ": " + locate_error(text.str()) +
+                           ", a number beyond the range of a double");
     }
 
     StagedScene staged;

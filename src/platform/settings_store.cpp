@@ -15,6 +15,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/read_file.h"
+
 namespace mk {
 
 namespace fs = std::filesystem;
@@ -25,6 +27,8 @@ constexpr std::string_view kHeader = "# makeup-kitchen settings 1";
 constexpr std::string_view kFileName = "settings.txt";
 constexpr std::string_view kTempPrefix = "settings.txt.tmp-";
 constexpr std::string_view kLockName = "settings.lock";
+// Ours holds a few short lines; anything near this size was not written by the game.
+constexpr std::size_t kMaxFileBytes = 1 << 20;
 
 bool is_valid_key(std::string_view key) {
     if (key.empty()) return false;
@@ -75,36 +79,6 @@ int write_all(int fd, std::string_view data) {
         data.remove_prefix(static_cast<size_t>(n));
     }
     return 0;
-}
-
-// Reads the whole file. Returns false when it does not exist; throws when it exists but cannot be read.
-bool read_file(const fs::path& path, std::string& out) {
-    // Non-blocking so that a fifo in its place cannot hang the start.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno == ENOENT) return false;
-        throw_io("cannot open settings file " + path.string(), errno);
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        throw std::runtime_error("settings: settings file " + path.string() + " is not a regular file");
-    }
-    out.clear();
-    char buf[4096];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int err = errno;
-            ::close(fd);
-            throw_io("cannot read settings file " + path.string(), err);
-        }
-        out.append(buf, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return true;
 }
 
 // Parses the file contents into `out`; returns why it is not a settings file, or "" when it is one.
@@ -215,11 +189,22 @@ void SettingsStore::keep_in_memory(const std::string& why) {
 
 // One game per folder: two writers would each replace the file with their own view and lose keys.
 // The lock is advisory (flock) and goes with the process, so a killed game never leaves it behind.
+// A link or anything but a plain file in its place would let a second game in unseen: refused.
 void SettingsStore::lock() {
     fs::path path = dir_ / kLockName;
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);  // a read-only folder
-    if (fd < 0) return;  // nothing to lock with; a write will say what is wrong with the folder
+    const int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;  // non-blocking: a fifo there cannot hang us
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | flags, 0644);
+    if (fd < 0 && errno != ELOOP) fd = ::open(path.c_str(), O_RDONLY | flags);  // a read-only folder
+    if (fd < 0 && errno != ELOOP) return;  // nothing to lock with; a write will say what is wrong
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (fd >= 0) ::close(fd);
+        memory_only_ = "the settings lock " + path.string() +
+                       " is not a plain file (a link?), so another game on the folder could not be kept out";
+        warn(memory_only_ +
+             "; this one keeps its settings in memory only and saves nothing until it is removed");
+        return;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
         lock_fd_ = fd;
         return;
@@ -257,7 +242,11 @@ void SettingsStore::remove_stale_temporaries() const {
 
 void SettingsStore::load() {
     std::string text;
-    if (!read_file(file_, text)) return;  // first launch
+    try {
+        if (!read_regular_file(file_, kMaxFileBytes, text)) return;  // first launch
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error("settings: cannot read settings file " + file_.string() + ": " + e.what());
+    }
     Values parsed;
     std::string problem = parse(text, parsed);
     if (problem.empty()) {

@@ -25,7 +25,6 @@
 #include "app/desktop/svg_sprite.h"
 #include "app/desktop/texture_upload.h"
 #include "app/runner/session.h"
-#include "app/runner/user_data_dir.h"
 #include "platform/house_ads.h"
 #include "shell/GameManager.h"
 
@@ -473,22 +472,6 @@ TEST(RenderRasterCache, TrimmingDropsTheOldestRastersFirst) {
     ASSERT_TRUE(kept) << "the newest stays";
     EXPECT_EQ(0, std::memcmp(kept->pixels, s->pixels, 64 * 64 * 4)) << "and reads back as it was saved";
 }
-
-#ifdef __linux__
-TEST(RenderView, TheHeadlessBinaryFindsTheSameDataFolderAsThePlayer) {
-    TempDir home("xdg");
-    const char* old = std::getenv("XDG_DATA_HOME");
-    std::string saved = old ? old : "";
-    ::setenv("XDG_DATA_HOME", home.path.c_str(), 1);
-    fs::path sdl = default_data_dir(), ours = user_data_dir();
-    if (old)
-        ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
-    else
-        ::unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(sdl, ours);
-    EXPECT_TRUE(fs::is_directory(ours));
-}
-#endif
 
 int rows_of_door(const SDL_Surface* s, float wx) {
     SDL_Point p = pixel_of(wx, 0);

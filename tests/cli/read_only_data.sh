@@ -24,8 +24,9 @@ else
 fi
 
 rm -rf "$work/data" && mkdir -p "$work/data"
-# Trace and stderr go through pipes, which the file size limit leaves alone.
-bash -c 'trap "" XFSZ; ulimit -f 0; exec "$@"' full "$game" --headless --data-dir "$work/data" \
+# Trace and stderr go through pipes, which the file size limit leaves alone. The signal the limit
+# sends is left as it is by default: the game itself must not die of it.
+bash -c 'ulimit -f 0; exec "$@"' full "$game" --headless --data-dir "$work/data" \
     --scenario "$scenario" --max-time 300 --trace - 2> >(cat >"$work/err") | cat >"$work/trace"
 code=${PIPESTATUS[0]}
 sleep 0.2  # the stderr pipe's reader

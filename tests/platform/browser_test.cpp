@@ -33,7 +33,11 @@ TEST(Browser, OpensOnlyAddressesUnderTheBuildSettings) {
         "https://user@" + apps.substr(8),  // userinfo in front of the host
         store + "@elsewhere.example.org" + build::kStorePath,
         apps + "../../elsewhere",
-        apps + "details?id=a b",  // a space: not a plain address
+        privacy + "/%2e%2e/%2e%2e/evil",  // the browser decodes the dots and walks out
+        apps + "%2E%2e%2felsewhere",
+        apps + "details%5c..%5c..",  // an escaped backslash
+        apps + "details%2",          // a broken escape
+        apps + "details?id=a b",     // a space: not a plain address
         "javascript:alert(1)",
         "",
     };

@@ -2,8 +2,11 @@
 #include "app/runner/scenario.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "fixtures/fixture.h"
@@ -30,7 +33,7 @@ std::string run(const std::string& text, double* time = nullptr) {
 
 TEST(Scenario, ShapeErrorsNameTheLineBeforeAnythingRuns) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* want;
     };
     const Case cases[] = {
@@ -60,14 +63,16 @@ TEST(Scenario, ShapeErrorsNameTheLineBeforeAnythingRuns) {
         {"expect Chime playing yes\n", "t.scenario:1: Chime playing expects 0 or 1"},
         {"expect Bob colour red\n", "t.scenario:1: unknown property 'colour'"},
         {"wait soon\n", "t.scenario:1: 'soon' is not a number"},
-        // `shot` and `dump` write only inside their folder.
-        {"shot ../escaped\n", "t.scenario:1: '../escaped' must be a plain file name"},
-        {"shot ..\n", "t.scenario:1: '..' must be a plain file name"},
-        {"dump /tmp/state.json\n", "t.scenario:1: '/tmp/state.json' must be a plain file name"},
-        {"dump sub/state.json\n", "t.scenario:1: 'sub/state.json' must be a plain file name"},
+        // `shot` and `dump` write only inside their folder, under a name that is all there.
+        {"shot ../escaped\n", "t.scenario:1: '../escaped' must be a plain, printable file name"},
+        {"shot ..\n", "t.scenario:1: '..' must be a plain, printable file name"},
+        {"dump /tmp/state.json\n", "t.scenario:1: '/tmp/state.json' must be a plain, printable file name"},
+        {"dump sub/state.json\n", "t.scenario:1: 'sub/state.json' must be a plain, printable file name"},
+        {std::string("wait 1\ndump \0\n", 14), "t.scenario:2: '\\x00' must be a plain, printable file name"},
+        {std::string("shot a\0b\n", 9), "t.scenario:1: 'a\\x00b' must be a plain, printable file name"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.want);
         double time = -1;
         EXPECT_EQ(run(c.text, &time).rfind(c.want, 0), 0u) << run(c.text);
         EXPECT_EQ(time, 0) << "nothing ran";
@@ -103,17 +108,67 @@ TEST(Scenario, RunErrorsNameTheLine) {
     }
 }
 
-TEST(Scenario, DumpWritesIntoTheScenarioFolder) {
+TEST(Scenario, DumpWritesIntoTheScenarioFolderAndNeverThroughALink) {
+    namespace fs = std::filesystem;
     TestGame g;
     g->load_scene_now("demo");
     HeadlessDriver driver(g.engine(), 60);
     ScenarioSettings settings;
-    settings.screenshot_dir = (std::filesystem::path(testing::TempDir()) / "scenario_dump").string();
-    std::filesystem::remove_all(settings.screenshot_dir);
+    const fs::path dir = fs::path(testing::TempDir()) / "scenario_dump";
+    settings.screenshot_dir = dir.string();
+    fs::remove_all(dir);
     run_scenario(parse_scenario("t.scenario", "dump state.json\n"), driver, settings);
-    EXPECT_TRUE(
-        std::filesystem::is_regular_file(std::filesystem::path(settings.screenshot_dir) / "state.json"));
-    std::filesystem::remove_all(settings.screenshot_dir);
+    EXPECT_TRUE(fs::is_regular_file(dir / "state.json"));
+
+    // A link planted in the folder, to a file outside it, is not written through.
+    const fs::path victim = fs::path(testing::TempDir()) / "scenario_dump_victim";
+    std::ofstream(victim) << "keep me\n";
+    fs::create_symlink(victim, dir / "planted.json");
+    try {
+        run_scenario(parse_scenario("t.scenario", "wait 0\ndump planted.json\n"), driver, settings);
+        ADD_FAILURE() << "expected an error";
+    } catch (const ScenarioError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("t.scenario:2: dump planted.json: cannot write", 0), 0u)
+            << e.what();
+        EXPECT_NE(std::string(e.what()).find("symbolic link"), std::string::npos) << e.what();
+    }
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me\n");
+    fs::remove_all(dir);
+    fs::remove(victim);
+}
+
+// Only a regular file of a sane size is read as a scenario: a device or a fifo would hang the run.
+TEST(Scenario, OnlyARegularFileIsReadAsAScenario) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(testing::TempDir()) / "scenario_files";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+    std::ofstream(dir / "huge");
+    fs::resize_file(dir / "huge", 17u << 20);  // sparse: costs no disk
+    struct Case {
+        std::string file;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"/dev/zero", "it is not a regular file"},
+        {(dir / "fifo").string(), "it is not a regular file"},
+        {(dir / "huge").string(), "it is larger than"},
+        {(dir / "none").string(), "no such file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        try {
+            load_scenario(c.file);
+            ADD_FAILURE() << "expected an error";
+        } catch (const ScenarioError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.file + ":0: cannot read the scenario file: ", 0), 0u)
+                << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+    fs::remove_all(dir);
 }
 
 TEST(Scenario, APassingScenarioRunsToItsEnd) {

@@ -290,6 +290,26 @@ TEST_F(SettingsStoreTest, AStoreThatCannotBeUsedStartsWithDefaultsInMemory) {
              return dir_;
          },
          settings()},
+        // A lock that is not a plain file would let a second game in unseen.
+        {"settings.lock is a link to a file",
+         [&] {
+             write(dir_ / "elsewhere", "x");
+             fs::create_symlink(dir_ / "elsewhere", dir_ / "settings.lock");
+             return dir_;
+         },
+         dir_ / "settings.lock"},
+        {"settings.lock is a dangling link",
+         [&] {
+             fs::create_symlink(dir_ / "nowhere", dir_ / "settings.lock");
+             return dir_;
+         },
+         dir_ / "settings.lock"},
+        {"settings.lock is a fifo",
+         [&] {
+             ::mkfifo((dir_ / "settings.lock").c_str(), 0644);
+             return dir_;
+         },
+         dir_ / "settings.lock"},
         {"corrupt file that cannot be moved aside",
          [&] {
              write(settings(), "garbage\n");
@@ -321,6 +341,7 @@ TEST_F(SettingsStoreTest, AStoreThatCannotBeUsedStartsWithDefaultsInMemory) {
         if (fs::is_regular_file(settings())) {
             EXPECT_EQ(read(settings()), "garbage\n");
         }
+        EXPECT_FALSE(fs::exists(dir_ / "nowhere")) << "nothing is made through a link";
     }
     set_immutable(dir_, false);
 }

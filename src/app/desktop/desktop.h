@@ -1,6 +1,5 @@
 #pragma once
 // The desktop player: a real window (or an offscreen one), SDL2 drawing, sound and pointer.
-#include <filesystem>
 #include <memory>
 
 #include "app/runner/frame_driver.h"
@@ -8,9 +7,6 @@
 #include "app/runner/session.h"
 
 namespace mk {
-
-// The user's data folder for the settings store (SDL_GetPrefPath).
-std::filesystem::path default_data_dir();
 
 // Opens the window and the audio device. Throws std::runtime_error when SDL cannot.
 std::unique_ptr<FrameDriver> make_desktop_driver(Session& session, const Options& options);

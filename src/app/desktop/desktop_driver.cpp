@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/desktop/desktop.h"
+#include "app/runner/output_file.h"
 
 namespace mk {
 
@@ -164,7 +165,9 @@ bool DesktopDriver::screenshot(const std::string& png_path, std::string& error) 
         // Redraw: after a present the back buffer of a real window holds nothing reliable.
         draw();
         SurfacePtr pixels = window_.read_pixels(view.rect());
-        if (IMG_SavePNG(pixels.get(), png_path.c_str()) != 0) {
+        OutputFile out = open_output_file(png_path);
+        if (IMG_SavePNG_RW(pixels.get(), SDL_RWFromFP(out.get(), SDL_FALSE), 1) != 0 ||
+            std::fflush(out.get()) != 0) {
             error = "cannot write " + png_path + ": " + IMG_GetError();
             return false;
         }

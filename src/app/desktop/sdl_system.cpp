@@ -48,6 +48,11 @@ class ScopedEnv {
 
 int live_systems = 0;
 
+bool shows_a_window() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0;
+}
+
 }  // namespace
 
 SdlSystem::SdlSystem(bool offscreen) {
@@ -63,7 +68,15 @@ SdlSystem::SdlSystem(bool offscreen) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    // Without a display SDL falls back to a driver that shows nothing: a player without a window
+    // would play on unseen. Only one asked for (--offscreen, or SDL_VIDEODRIVER) is taken.
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0 && !offscreen && !asked && !shows_a_window()) {
+        SDL_Quit();
+        throw std::runtime_error(
+            "no display to open the window on (run with --headless, or --offscreen to draw without one)");
+    }
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (!offscreen) throw_sdl("cannot start SDL video (no display? --offscreen or --headless need none)");
         // Builds of SDL without the offscreen driver still have the dummy one.
         env.set("SDL_VIDEODRIVER", "dummy");

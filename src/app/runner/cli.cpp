@@ -1,5 +1,6 @@
 #include "app/runner/cli.h"
 
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -11,6 +12,11 @@
 namespace mk {
 
 int run_cli(int argc, char** argv, const Frontend& frontend) {
+#ifdef SIGXFSZ
+    // A file size limit (ulimit -f) would kill the game at its first settings write; ignored, the write
+    // fails like any other refused write, and the store plays on with the settings in memory.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     Options options;
     try {
         options = parse_options(std::vector<std::string>(argv + 1, argv + argc));

@@ -1,7 +1,9 @@
 #include "app/runner/dump.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "app/runner/output_file.h"
 
 namespace mk {
 
@@ -52,9 +54,10 @@ std::string dump_scene(Engine& engine) {
 }
 
 void write_dump(Engine& engine, const std::string& file) {
-    std::ofstream out(file);
-    if (!out) throw std::runtime_error("cannot write the dump file '" + file + "'");
-    out << dump_scene(engine) << "\n";
+    OutputFile out = open_output_file(file);
+    std::string text = dump_scene(engine) + "\n";
+    if (std::fwrite(text.data(), 1, text.size(), out.get()) != text.size() || std::fflush(out.get()) != 0)
+        throw std::runtime_error("cannot write the dump file '" + file + "'");
 }
 
 }  // namespace mk

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -13,6 +12,7 @@
 #include "app/runner/dump.h"
 #include "game/probes.h"
 #include "platform/house_ads.h"
+#include "platform/read_file.h"
 #include "registry/registry.h"
 
 namespace mk {
@@ -54,13 +54,25 @@ constexpr double kMaxSeconds = 1e9;
 constexpr double kMaxPoint = 1e6;
 constexpr double kMaxCount = 1e6;
 
+std::string hex_byte(unsigned char c) {
+    const char* digits = "0123456789abcdef";
+    return {digits[c >> 4], digits[c & 15]};
+}
+
 // Why `w` is not an `arg`, or "" when it is one. `what` names the word in the message.
 std::string check_arg(Arg arg, const std::string& w, const std::string& what) {
     if (arg == Arg::Word) return "";
     if (arg == Arg::File) {
-        if (w.find('/') != std::string::npos || w.find('\\') != std::string::npos ||
-            w.find("..") != std::string::npos)
-            return "'" + w + "' must be a plain file name (no folder, no '..')";
+        // Printable bytes only: a NUL would cut the name short, a control byte hide it in messages.
+        std::string shown;
+        bool printable = true;
+        for (unsigned char c : w) {
+            printable = printable && c >= 0x20 && c < 0x7f;
+            shown += c >= 0x20 && c < 0x7f ? std::string(1, static_cast<char>(c)) : "\\x" + hex_byte(c);
+        }
+        if (!printable || w.find('/') != std::string::npos || w.find('\\') != std::string::npos ||
+            w.find("..") != std::string::npos || w == ".")
+            return "'" + shown + "' must be a plain, printable file name (no folder, no '..')";
         return "";
     }
     if (arg == Arg::Flag) return w == "0" || w == "1" ? "" : what + " expects 0 or 1";
@@ -473,14 +485,25 @@ class Runner {
     }
 
     void dump_cmd(const std::vector<std::string>& w) {
-        std::filesystem::create_directories(settings_.screenshot_dir);
-        write_dump(e_, inside(settings_.screenshot_dir, w[1]).string());
+        write_into_folder(w, w[1], [&](const std::string& path) { write_dump(e_, path); });
     }
     void shot_cmd(const std::vector<std::string>& w) {
-        std::filesystem::create_directories(settings_.screenshot_dir);
-        std::string path = inside(settings_.screenshot_dir, w[1] + ".png").string();
-        std::string error;
-        if (!driver_.screenshot(path, error)) fail("shot " + w[1] + ": " + error);
+        write_into_folder(w, w[1] + ".png", [&](const std::string& path) {
+            if (std::string error; !driver_.screenshot(path, error)) throw std::runtime_error(error);
+        });
+    }
+
+    // `dump` and `shot` write `name` into --screenshot-dir; what goes wrong fails the line.
+    template <class Write>
+    void write_into_folder(const std::vector<std::string>& w, const std::string& name, Write write) {
+        try {
+            std::filesystem::create_directories(settings_.screenshot_dir);
+            write(inside(settings_.screenshot_dir, name).string());
+        } catch (const ContentError&) {
+            throw;
+        } catch (const std::runtime_error& e) {
+            fail(w[0] + " " + w[1] + ": " + e.what());
+        }
     }
 
     Vec2 point(const std::string& x, const std::string& y) const {
@@ -618,11 +641,15 @@ Scenario parse_scenario(const std::string& file, const std::string& text) {
 }
 
 Scenario load_scenario(const std::string& file) {
-    std::ifstream in(file);
-    if (!in) throw ScenarioError(file + ":0: cannot read the scenario file");
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse_scenario(file, text.str());
+    // A scenario is a page of lines; /dev/zero or a fifo given by mistake must not hang the run.
+    constexpr std::size_t kMaxBytes = 16 << 20;
+    std::string text;
+    try {
+        if (!read_regular_file(file, kMaxBytes, text)) throw std::runtime_error("no such file");
+    } catch (const std::runtime_error& e) {
+        throw ScenarioError(file + ":0: cannot read the scenario file: " + e.what());
+    }
+    return parse_scenario(file, text);
 }
 
 void run_scenario(const Scenario& scenario, FrameDriver& driver, const ScenarioSettings& settings) {

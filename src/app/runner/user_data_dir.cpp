@@ -21,7 +21,9 @@ std::filesystem::path user_data_dir() {
 #elif defined(__APPLE__)
     if (const char* home = env("HOME")) base = fs::path(home) / "Library" / "Application Support";
 #else
-    if (const char* xdg = env("XDG_DATA_HOME"))
+    // A relative XDG_DATA_HOME is to be ignored (XDG base directories): it would put the settings
+    // under whatever folder the game was started from.
+    if (const char* xdg = env("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute())
         base = xdg;
     else if (const char* home = env("HOME"))
         base = fs::path(home) / ".local" / "share";

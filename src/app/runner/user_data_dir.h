@@ -1,7 +1,7 @@
 #pragma once
-// The user's data folder for the settings store without SDL, for the headless binary: the
-// same folder SDL_GetPrefPath("BrightSpoon", "MakeupKitchen") gives the desktop player, so
-// both play on the same settings.
+// The user's data folder for the settings store, for the player and the headless binary alike, so
+// both play on the same settings: where SDL_GetPrefPath("BrightSpoon", "MakeupKitchen") puts it,
+// except that a relative XDG_DATA_HOME is ignored.
 #include <filesystem>
 
 namespace mk {

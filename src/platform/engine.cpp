@@ -16,7 +16,7 @@ Engine::Engine(EngineOptions options, BehaviourRegistry& registry, SettingsStore
       random_(options.seed),
       browser_(trace_),
       ads_(std::make_unique<HouseAds>(store, trace_)),
-      gate_(options.seed, trace_),
+      gate_(options.seed, trace_, clock_),
       scheduler_(clock_),
       tweens_(clock_) {
     gate_.set_enabled(build::kParentalGate);

@@ -9,37 +9,52 @@ namespace mk {
 namespace {
 constexpr const char* kWords[] = {"zero", "one", "two",   "three", "four",
                                   "five", "six", "seven", "eight", "nine"};
-}
+
+// The first wrong answer locks for a moment, so a grown-up's slip costs little; a run of them
+// (a child tapping away) doubles it up to a minute. Five quiet minutes forgive them.
+constexpr double kFirstLockout = 5, kLongestLockout = 60, kForgiven = 300;
+}  // namespace
 
 void ParentalGate::ask(std::function<void()> then) {
     if (!enabled_) {
         if (then) then();
         return;
     }
-    // Factors 3 to 9: too hard for a five-year-old, a glance for a parent.
+    // Factors 4 to 9: too hard for a five-year-old, a glance for a parent; every product has two
+    // digits, never the same digit twice, so tapping one key over and over never answers.
     Question q;
-    q.a = random_.range(3, 10);
-    q.b = random_.range(3, 10);
+    q.a = random_.range(4, 10);
+    q.b = random_.range(4, 10);
     q.words = std::string(kWords[q.a]) + " times " + kWords[q.b];
-    int product = q.a * q.b;
-    // Near misses, so that a guess from the sizes of the numbers does not help.
-    std::array<int, 4> candidates{product, product + q.a, product - q.b, product + q.b + 1};
-    if (candidates[3] == candidates[1]) candidates[3] += 2;
-    for (int i = 3; i > 0; --i) std::swap(candidates[i], candidates[random_.range(0, i + 1)]);
-    q.answers = candidates;
-    q.right = static_cast<int>(std::find(candidates.begin(), candidates.end(), product) - candidates.begin());
+    q.answer = q.a * q.b;
     question_ = q;
+    entry_.clear();
     then_ = std::move(then);
     open_ = true;
     trace_.event("gate", {{"action", Trace::str("shown")}});
 }
 
-void ParentalGate::answer(int index) {
-    if (open_) finish(index == question_.right);
+void ParentalGate::press_key(int key) {
+    if (!open_ || locked() || key < 0 || key >= kKeys) return;
+    if (key == kClear) {
+        entry_.clear();
+    } else if (key == kOk) {
+        finish(!entry_.empty() && std::stoi(entry_) == question_.answer ? Outcome::Passed : Outcome::Wrong);
+    } else if (entry_.size() == 2) {
+        finish(Outcome::Wrong);  // every answer has two digits: a third is a guess
+    } else {
+        entry_ += static_cast<char>('0' + key);
+    }
+}
+
+void ParentalGate::answer(int number) {
+    press_key(kClear);
+    for (char c : std::to_string(number)) press_key(c - '0');
+    press_key(kOk);
 }
 
 void ParentalGate::close() {
-    if (open_) finish(false);
+    if (open_) finish(Outcome::Closed);  // no guess: it locks nothing
 }
 
 void ParentalGate::cancel() {
@@ -47,12 +62,23 @@ void ParentalGate::cancel() {
     then_ = {};
 }
 
-void ParentalGate::finish(bool passed) {
+void ParentalGate::finish(Outcome outcome) {
     open_ = false;
+    entry_.clear();
     auto then = std::move(then_);
     then_ = {};
-    trace_.event("gate", {{"action", Trace::str(passed ? "passed" : "failed")}});
-    if (passed && then) then();
+    trace_.event("gate", {{"action", Trace::str(outcome == Outcome::Passed ? "passed" : "failed")}});
+    if (outcome == Outcome::Passed) {
+        wrong_in_a_row_ = 0;
+        if (then) then();
+    } else if (outcome == Outcome::Wrong) {
+        Ticks now = clock_.now();
+        if (now - last_wrong_ > to_ticks(kForgiven)) wrong_in_a_row_ = 0;
+        last_wrong_ = now;
+        double lockout = std::min(kLongestLockout, kFirstLockout * (1 << std::min(wrong_in_a_row_, 4)));
+        ++wrong_in_a_row_;
+        locked_until_ = now + to_ticks(lockout);
+    }
 }
 
 bool ParentalGate::consume_press(Vec2 world) {
@@ -61,18 +87,21 @@ bool ParentalGate::consume_press(Vec2 world) {
         close();
         return true;
     }
-    for (int i = 0; i < 4; ++i)
-        if (answer_box(i).contains(world)) {
-            answer(i);
+    for (int key = 0; key < kKeys; ++key)
+        if (key_box(key).contains(world)) {
+            press_key(key);
             return true;
         }
     return true;  // the panel and the dimmed screen around it swallow every other press
 }
 
-ParentalGate::Box ParentalGate::answer_box(int index) {
-    float x = index % 2 == 0 ? -2.1f : 0.15f;
-    float y = index < 2 ? -0.45f : -2.2f;
-    return {x, x + 1.95f, y, y + 1.45f};
+ParentalGate::Box ParentalGate::key_box(int key) {
+    // 1 2 3 / 4 5 6 / 7 8 9 / C 0 OK, as on a phone's pad.
+    int cell = key == kClear ? 9 : key == 0 ? 10 : key == kOk ? 11 : key - 1;
+    int row = cell / 3, column = cell % 3;
+    float x = -2.175f + static_cast<float>(column) * 1.5f;
+    float y = -0.1f - static_cast<float>(row) * 0.97f;
+    return {x, x + 1.35f, y - 0.85f, y};
 }
 
 }  // namespace mk

@@ -1,5 +1,5 @@
 // The parental gate as the desktop player draws it: in front of the scene, the screen around the
-// panel dimmed, each answer and the close button filling exactly the box that takes its press.
+// panel dimmed, each key and the close button filling exactly the box that takes its press.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -65,7 +65,7 @@ class GatePicture : public ::testing::Test {
     std::unique_ptr<DesktopDriver> driver;
 };
 
-TEST_F(GatePicture, DrawsThePanelInFrontWithItsAnswersAndCloseButtonOnTheirBoxes) {
+TEST_F(GatePicture, DrawsThePanelInFrontWithItsKeysAndCloseButtonOnTheirBoxes) {
     SurfacePtr before = picture();
     session->engine().gate().ask({});
     ASSERT_TRUE(session->engine().gate().open());
@@ -76,11 +76,11 @@ TEST_F(GatePicture, DrawsThePanelInFrontWithItsAnswersAndCloseButtonOnTheirBoxes
         SCOPED_TRACE(std::to_string(p.x) + ", " + std::to_string(p.y));
         EXPECT_LT(brightness(at(gate.get(), p.x, p.y)), brightness(at(before.get(), p.x, p.y)) * 0.6);
     }
-    // Each answer's rim runs along its box: just inside is the button, just outside the card.
+    // Each key's rim runs along its box: just inside is the key, just outside the card.
     const Rgb card = at(gate.get(), 0, ParentalGate::kPanel.y_min + 0.15f);
-    for (int i = 0; i < 4; ++i) {
-        SCOPED_TRACE("answer " + std::to_string(i));
-        ParentalGate::Box b = ParentalGate::answer_box(i);
+    for (int i = 0; i < ParentalGate::kKeys; ++i) {
+        SCOPED_TRACE("key " + std::to_string(i));
+        ParentalGate::Box b = ParentalGate::key_box(i);
         float y = b.centre().y;
         EXPECT_FALSE(near(at(gate.get(), b.x_min + 0.04f, y), card));
         EXPECT_FALSE(near(at(gate.get(), b.x_max - 0.04f, y), card));

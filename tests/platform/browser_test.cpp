@@ -67,7 +67,7 @@ TEST(Browser, TheSplashOpensNoAddressItsSceneNames) {
     game.frame();
     game->get_behaviour<SplashManager>().url = "https://elsewhere.example.org/privacy";
     game.tap_message("Policy");
-    game->gate().answer(game->gate().question().right);
+    game->gate().answer(game->gate().question().answer);
     EXPECT_TRUE(game->browser().opened().empty());
     EXPECT_TRUE(
         game.traced("refused to open an address that is not the game's own: "

@@ -1,8 +1,6 @@
 // The selection hub on its real scene.
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "fixtures/fixture.h"
 #include "game/cosmetics.h"
 #include "selection/Selection_Script.h"
@@ -125,7 +123,7 @@ TEST_F(Hub, LinksAreBuiltFromTheBuildSettings) {
         game.tap_message(m);
         EXPECT_TRUE(game->browser().opened().empty() || game->gate().open())
             << "opened before the gate: " << m;
-        game->gate().answer(game->gate().question().right);
+        game->gate().answer(game->gate().question().answer);
     }
     const auto& urls = game->browser().opened();
     ASSERT_EQ(urls.size(), 3u);
@@ -143,36 +141,17 @@ TEST_F(Hub, ALinkOpensOnlyAfterTheGateIsPassed) {
     game.tap_message("rate_btn");
     ASSERT_TRUE(gate.open());
     EXPECT_TRUE(game->browser().opened().empty());
-    gate.answer((gate.question().right + 1) % 4);  // a wrong answer
+    gate.answer(gate.question().answer + 1);  // a wrong answer
     EXPECT_FALSE(gate.open());
     game.tap_message("privacy_btn");
     gate.close();
     EXPECT_TRUE(game->browser().opened().empty());
     EXPECT_EQ(game.count_traced("\"ev\":\"gate\",\"action\":\"failed\""), 2);
     game.tap_message("privacy_btn");
-    gate.answer(gate.question().right);
+    game.run(5);  // the wrong answer's lockout
+    gate.answer(gate.question().answer);
     EXPECT_EQ(game->browser().opened().size(), 1u);
     EXPECT_TRUE(game.traced("\"ev\":\"gate\",\"action\":\"passed\""));
-}
-
-TEST(ParentalGate, AsksAGrownUpsQuestionWithOneRightAnswerAmongFour) {
-    Clock clock;
-    Trace trace(clock);
-    ParentalGate gate(3, trace);
-    for (int i = 0; i < 200; ++i) {
-        gate.ask({});
-        const auto& q = gate.question();
-        EXPECT_GE(q.a, 3);
-        EXPECT_LE(q.b, 9);
-        EXPECT_NE(q.words.find(" times "), std::string::npos);
-        int right = 0;
-        for (int a : q.answers) right += a == q.a * q.b;
-        EXPECT_EQ(right, 1);
-        EXPECT_EQ(q.answers[q.right], q.a * q.b);
-        std::set<int> distinct(q.answers.begin(), q.answers.end());
-        EXPECT_EQ(distinct.size(), 4u);
-        gate.close();
-    }
 }
 
 TEST_F(Hub, ACosmeticButtonSetsTheFlowAndGoesThroughTheRouter) {

@@ -106,7 +106,7 @@ TEST_F(Prompts, RateKeepsThePopupUpAndRemembers) {
     game.tap_message("rateus");
     EXPECT_EQ(game.store().get("rate"), 0);  // nothing until a grown-up passes the gate
     EXPECT_TRUE(game->browser().opened().empty());
-    game->gate().answer(game->gate().question().right);
+    game->gate().answer(game->gate().question().answer);
     EXPECT_EQ(game.store().get("rate"), 1);
     ASSERT_EQ(game->browser().opened().size(), 1u);
     EXPECT_NE(game->browser().opened()[0].find("/store/apps/details?id="), std::string::npos);

@@ -74,7 +74,7 @@ TEST_F(Startup, PolicyFirstThenAcceptStillPasses) {
     game->load_scene_now("Splash");
     game.frame();
     game.tap_message("Policy");
-    game->gate().answer(game->gate().question().right);
+    game->gate().answer(game->gate().question().answer);
     ASSERT_EQ(game->browser().opened().size(), 1u);
     EXPECT_EQ(game->browser().opened()[0].rfind("https://", 0), 0u);
     EXPECT_EQ(game->scene_name(), "Splash");

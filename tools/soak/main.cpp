@@ -52,14 +52,29 @@ int stage_of(const std::string& scene) {
     return -1;
 }
 
+// The parental gate under the monkey's taps, which a child must not get through: its trace lines
+// are counted while the monkey plays (not while the walk steers).
+struct GateCounts {
+    long shown = 0, tries = 0, passed = 0, links = 0;
+    Ticks open_ticks = 0;  // game time the monkey tapped at an open gate
+    bool counting = false;
+
+    void traced(const std::string& line) {
+        if (!counting || line.find("\"ev\":\"gate\"") == std::string::npos) return;
+        if (line.find("\"shown\"") != std::string::npos) ++shown;
+        if (line.find("\"failed\"") != std::string::npos) ++tries;
+        if (line.find("\"passed\"") != std::string::npos) ++tries, ++passed;
+    }
+};
+
 struct SoakFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
 class Round {
   public:
-    Round(Engine& engine, std::uint64_t seed, int events)
-        : e_(engine), d_(engine, 60), rng_(seed), events_per_scene_(events) {}
+    Round(Engine& engine, std::uint64_t seed, int events, GateCounts& gate)
+        : e_(engine), d_(engine, 60), rng_(seed), events_per_scene_(events), gate_(gate) {}
 
     long events_sent() const { return sent_; }
     const std::set<std::string>& scenes() const { return scenes_; }
@@ -68,8 +83,12 @@ class Round {
         for (const char* stage : kStages) {
             if (!steer_to(stage)) continue;  // the monkey went past it already
             where_ = stage;
+            std::size_t links = e_.browser().opened().size();
+            gate_.counting = true;
             for (int i = 0; i < events_per_scene_; ++i) monkey();
             release_all();
+            gate_.counting = false;
+            gate_.links += static_cast<long>(e_.browser().opened().size() - links);
         }
         where_ = "the recipe";
         // Through the hub, whatever the monkey chose last.
@@ -94,6 +113,7 @@ class Round {
     }
 
     void frame() {
+        if (gate_.counting && e_.gate().open()) gate_.open_ticks += d_.step();
         try {
             d_.frame();
         } catch (const SceneLoadError& e) {
@@ -171,8 +191,11 @@ class Round {
     // opening shows within a second.
     void close_popups() {
         play("wait 1");
-        // A parental gate the monkey opened takes every press: a child cannot answer it.
-        if (e_.gate().open()) play("gate fail");
+        // A parental gate the monkey opened takes every press: closed by its close button.
+        if (e_.gate().open()) {
+            Vec2 close = ParentalGate::kClose.centre();
+            play("tap-at " + Trace::num(close.x) + " " + Trace::num(close.y));
+        }
         // The prompts stand in front of the settings popup: they go first.
         for (int pass = 0; pass < 3; ++pass) {
             std::string steps;
@@ -243,9 +266,14 @@ class Round {
         }
     }
 
-    // Half the taps go where something can be pressed, so the monkey gets somewhere.
+    // Half the taps go where something can be pressed, so the monkey gets somewhere; on an open
+    // parental gate that is its keys.
     Vec2 target() {
         if (rng_.range(0, 2)) return anywhere();
+        if (e_.gate().open()) {
+            Vec2 c = ParentalGate::key_box(rng_.range(0, ParentalGate::kKeys)).centre();
+            return {c.x + rng_.range(-0.3f, 0.3f), c.y + rng_.range(-0.3f, 0.3f)};
+        }
         std::vector<SceneObject*> pressable;
         for (const auto& o : e_.objects())
             if (o->active() && o->collider && o->collider->enabled) pressable.push_back(o.get());
@@ -319,6 +347,7 @@ class Round {
     int events_per_scene_;
     long sent_ = 0;
     bool down_ = false, second_down_ = false;
+    GateCounts& gate_;
     std::string where_ = "the start";
     std::set<std::string> scenes_;
 };
@@ -354,6 +383,7 @@ int soak(const SoakOptions& o) {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     };
     long rounds = 0, events = 0;
+    GateCounts gate;
     double game_seconds = 0;
     std::set<std::string> scenes;
     for (; o.rounds < 0 ? elapsed() < o.seconds : rounds < o.rounds; ++rounds) {
@@ -369,12 +399,13 @@ int soak(const SoakOptions& o) {
         options.headless = true;
         options.seed = seed;
         Session session(options, dir, content_roots(options));
-        session.engine().set_error_sink({});
-        if (std::getenv("MK_SOAK_TRACE"))
-            session.engine().trace().set_sink([](const std::string& line) {
-                std::cerr << line << "\n";
-            });  // survivable warnings are the game's business, not noise here
-        Round round(session.engine(), seed, o.events);
+        session.engine().set_error_sink({});  // survivable warnings are the game's business, not noise here
+        session.engine().trace().set_sink(
+            [&gate, print = std::getenv("MK_SOAK_TRACE") != nullptr](const std::string& line) {
+                gate.traced(line);
+                if (print) std::cerr << line << "\n";
+            });
+        Round round(session.engine(), seed, o.events, gate);
         try {
             session.start();
             round.run();
@@ -393,7 +424,10 @@ int soak(const SoakOptions& o) {
     for (const auto& s : scenes) visited += (visited.empty() ? "" : " ") + s;
     std::cout << "mk_soak: " << events << " pointer events in " << rounds << " rounds ("
               << static_cast<long>(game_seconds) << " s of game time, " << static_cast<long>(elapsed())
-              << " s wall), scenes " << visited << "; the blush-on was made in every round\n";
+              << " s wall), scenes " << visited << "; the blush-on was made in every round\n"
+              << "mk_soak: the parental gate: shown " << gate.shown << " times, " << gate.tries
+              << " tries by random taps over " << Trace::num(to_seconds(gate.open_ticks) / 60)
+              << " min with it open, " << gate.passed << " passed, " << gate.links << " links opened\n";
     return 0;
 }
 

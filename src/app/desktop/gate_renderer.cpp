@@ -1,5 +1,7 @@
 #include "app/desktop/gate_renderer.h"
 
+#include <cmath>
+
 #include "app/desktop/quad.h"
 
 namespace mk {
@@ -20,6 +22,9 @@ constexpr SDL_Color kWhite{255, 255, 255, 255};
 constexpr SDL_Color kAnswerRim{80, 120, 200, 255};
 constexpr SDL_Color kAnswerTop{190, 225, 255, 255};
 constexpr SDL_Color kAnswerBottom{120, 180, 245, 255};
+constexpr SDL_Color kDeadRim{150, 150, 165, 255};
+constexpr SDL_Color kDeadTop{225, 225, 232, 255};
+constexpr SDL_Color kDeadBottom{195, 195, 205, 255};
 
 float width(const Box& b) { return b.x_max - b.x_min; }
 float height(const Box& b) { return b.y_max - b.y_min; }
@@ -37,15 +42,33 @@ void GateRenderer::text(Canvas& canvas, const std::string& s, float cx, float cy
     draw_quad(renderer_, canvas.view(), at, t.w, t.h, t.texture, {255, 255, 255, 255});
 }
 
-void GateRenderer::answer(Canvas& canvas, const Box& box, int number) {
+void GateRenderer::key(Canvas& canvas, const Box& box, const std::string& label, bool live) {
     Vec2 c = box.centre();
     float w = width(box), h = height(box), r = h * 0.3f;
+    // A locked pad is greyed: nothing on it can be pressed yet.
+    SDL_Color rim = live ? kAnswerRim : kDeadRim, top = live ? kAnswerTop : kDeadTop,
+              bottom = live ? kAnswerBottom : kDeadBottom;
     canvas.round_rect(c.x, c.y - 0.05f, w, h, r, {60, 90, 160, 90});  // its shadow, inside the box
-    canvas.round_rect(c.x, c.y + 0.03f, w, h - 0.06f, r, kAnswerRim);
-    canvas.round_rect(c.x, c.y + 0.03f, w - 0.14f, h - 0.2f, r * 0.8f, kAnswerBottom);
-    canvas.round_rect(c.x, c.y + 0.12f, w - 0.2f, h * 0.5f, r * 0.7f, kAnswerTop);
+    canvas.round_rect(c.x, c.y + 0.03f, w, h - 0.06f, r, rim);
+    canvas.round_rect(c.x, c.y + 0.03f, w - 0.14f, h - 0.2f, r * 0.8f, bottom);
+    canvas.round_rect(c.x, c.y + 0.1f, w - 0.2f, h * 0.5f, r * 0.7f, top);
     canvas.round_rect(c.x, c.y + h * 0.2f, w - 0.4f, h * 0.22f, h * 0.11f, {255, 255, 255, 90});
-    text(canvas, std::to_string(number), c.x, c.y + 0.02f, h * 0.62f, w * 0.8f, kWhite, kAnswerRim);
+    text(canvas, label, c.x, c.y + 0.02f, h * 0.6f, w * 0.8f, kWhite, rim);
+}
+
+void GateRenderer::entry(Canvas& canvas, const std::string& digits) {
+    const Box& box = ParentalGate::kEntry;
+    Vec2 c = box.centre();
+    canvas.round_rect(c.x, c.y, width(box), height(box), 0.2f, kBandRim);
+    canvas.round_rect(c.x, c.y, width(box) - 0.08f, height(box) - 0.08f, 0.17f, kWhite);
+    // Two places, so a grown-up sees at once that the answer has two digits.
+    for (int i = 0; i < 2; ++i) {
+        float x = c.x + (i == 0 ? -0.4f : 0.4f);
+        if (i < static_cast<int>(digits.size()))
+            text(canvas, digits.substr(static_cast<std::size_t>(i), 1), x, c.y, 0.55f, 0.6f, kInk);
+        else
+            canvas.rect(x - 0.22f, box.y_min + 0.2f, x + 0.22f, box.y_min + 0.14f, kBand);
+    }
 }
 
 void GateRenderer::close_button(Canvas& canvas) {
@@ -79,12 +102,20 @@ void GateRenderer::draw(const ParentalGate& gate, const GameView& view) {
     text(canvas, "For grown-ups", (band_l + band_r) / 2, band_y, 0.36f, band_r - band_l - 0.3f, kWhite);
     close_button(canvas);
 
-    const ParentalGate::Question& q = gate.question();
-    // Between the band and the answers.
-    float question_y = (band_y - 0.3f + ParentalGate::answer_box(0).y_max) / 2;
-    text(canvas, "What is " + q.words + "?", 0, question_y, 0.46f, pw - 0.4f, kInk);
-    for (int i = 0; i < 4; ++i)
-        answer(canvas, ParentalGate::answer_box(i), q.answers[static_cast<std::size_t>(i)]);
+    // Between the band and the entry: the question, or how long a wrong answer keeps it locked.
+    float question_y = (band_y - 0.3f + ParentalGate::kEntry.y_max) / 2;
+    bool live = !gate.locked();
+    std::string ask =
+        live ? "What is " + gate.question().words + "?"
+             : "Try again in " + std::to_string(static_cast<int>(std::ceil(gate.lockout_left()))) + " s";
+    text(canvas, ask, 0, question_y, 0.46f, pw - 0.4f, kInk);
+    entry(canvas, gate.entry());
+    for (int k = 0; k < ParentalGate::kKeys; ++k)
+        key(canvas, ParentalGate::key_box(k),
+            k == ParentalGate::kClear ? "C"
+            : k == ParentalGate::kOk  ? "OK"
+                                      : std::to_string(k),
+            live);
 }
 
 }  // namespace mk

@@ -1,7 +1,7 @@
 #pragma once
 // The parental gate, drawn by the player in front of everything (the adverts included): the
-// screen dimmed around a card in the prompts' style, the question in words, four large number
-// answers and a large close button, each filling exactly the box that takes its press.
+// screen dimmed around a card in the prompts' style, the question in words, the digits typed so
+// far, a number pad and a large close button, each key filling exactly the box that takes its press.
 #include <SDL.h>
 
 #include <string>
@@ -21,7 +21,8 @@ class GateRenderer {
   private:
     void text(Canvas& canvas, const std::string& s, float cx, float cy, float size, float max_w,
               SDL_Color fill, SDL_Color outline = {0, 0, 0, 0});
-    void answer(Canvas& canvas, const ParentalGate::Box& box, int number);
+    void key(Canvas& canvas, const ParentalGate::Box& box, const std::string& label, bool live);
+    void entry(Canvas& canvas, const std::string& digits);
     void close_button(Canvas& canvas);
 
     SDL_Renderer* renderer_;

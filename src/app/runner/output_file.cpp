@@ -14,8 +14,9 @@ OutputFile open_output_file(const std::string& path) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) {
         int err = errno;
-        throw std::runtime_error("cannot write '" + path + "': " +
-                                 (err == ELOOP ? "it is a symbolic link, not written through" : std::strerror(err)));
+        throw std::runtime_error(
+            "cannot write '" + path +
+            "': " + (err == ELOOP ? "it is a symbolic link, not written through" : std::strerror(err)));
     }
     struct stat st {};
     // Truncated only once it is known to be a plain file of ours to replace.

@@ -448,13 +448,17 @@ class Runner {
         tap_at(collider_centre(*found));
     }
 
-    // Answers the open parental gate with a tap, rightly or wrongly, as a grown-up or a child would.
+    // Types an answer on the open parental gate's pad, rightly or wrongly, as a grown-up or a child
+    // would; a gate locked by an earlier wrong answer is waited out first.
     void gate_cmd(const std::vector<std::string>& w) {
         if (w[1] != "pass" && w[1] != "fail") fail("gate expects pass or fail");
         const ParentalGate& gate = e_.gate();
         if (!gate.open()) fail("no parental gate is open");
-        int right = gate.question().right;
-        tap_at(ParentalGate::answer_box(w[1] == "pass" ? right : (right + 1) % 4).centre());
+        until([&] { return !gate.open() || !gate.locked(); }, 120, "the parental gate to unlock");
+        if (!gate.open()) fail("the parental gate closed while it was locked");
+        std::string digits = std::to_string(gate.question().answer + (w[1] == "pass" ? 0 : 1));
+        for (int key : {ParentalGate::kClear, digits[0] - '0', digits[1] - '0', ParentalGate::kOk})
+            tap_at(ParentalGate::key_box(key).centre());
     }
 
     void drag_cmd(const std::vector<std::string>& w) {

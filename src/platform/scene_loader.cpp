@@ -59,6 +59,11 @@ constexpr int kMaxDepth = 64;
 constexpr float kMaxSpriteSide = 100;
 constexpr double kMaxNumber = 1e9;
 constexpr std::size_t kMaxLabelBytes = 200;
+// What is drawn, after every scale on the way down the tree: three views high at most. Past it one
+// sprite's raster or one label's text would take gigabytes.
+constexpr float kMaxDrawnSide = 30;
+// A label's width before a font measures it: about this much of its letter height a byte.
+constexpr float kLetterWidth = 0.6f;
 
 // Fields whose useful range is narrower than any number: past it, a frame would spawn millions of
 // particles or a tween outlast the tick counter.
@@ -111,6 +116,15 @@ std::string locate_error(const std::string& text) {
                        '\n');
     return "line " + std::to_string(line) + ": " +
            (locator.last_key.empty() ? "" : "'" + locator.last_key + "' holds ") + locator.token;
+}
+
+// How much an object's own units are enlarged on screen: the largest scale on each level of the
+// tree multiplied together (a rotation may turn x into y).
+float drawn_scale(const SceneObject* o, Vec3 own) {
+    float s = std::max(std::fabs(own.x), std::fabs(own.y));
+    for (const SceneObject* p = o->parent(); p; p = p->parent())
+        s *= std::max(std::fabs(p->local_scale().x), std::fabs(p->local_scale().y));
+    return s;
 }
 
 // The surviving root an object hangs from, or null.
@@ -194,6 +208,31 @@ class Builder {
                             " world units, larger than the world many times over (at most " +
                             Trace::num(kMaxSpriteSide) + " a side)");
         return s;
+    }
+
+    // The largest side the object's sprite, image, label or particles would be drawn at with the
+    // scale `own` (its file's, or a scene tween's end value).
+    void check_drawn_size(const SceneObject& o, Vec3 own, const std::string& where) const {
+        float scale = drawn_scale(&o, own), largest = 0;
+        const char* what = "";
+        auto consider = [&](float side, const char* kind) {
+            if (side * scale > largest) largest = side * scale, what = kind;
+        };
+        for (const std::string* sprite :
+             {o.sprite ? &o.sprite->sprite : nullptr, o.image ? &o.image->sprite : nullptr})
+            if (sprite && !sprite->empty())
+                if (auto size = engine_.resources().sprite_size(*sprite))
+                    consider(std::max(size->x, size->y), "sprite");
+        if (o.label)
+            consider(o.label->size * std::max(1.0f, kLetterWidth * static_cast<float>(o.label->text.size())),
+                     "label");
+        if (o.particles)
+            consider(std::max(std::fabs(o.particles->settings.size_min),
+                              std::fabs(o.particles->settings.size_max)),
+                     "particle");
+        if (!(largest <= kMaxDrawnSide))
+            fail(where, std::string("its ") + what + " would be drawn " + Trace::num(largest) +
+                            " world units across (at most " + Trace::num(kMaxDrawnSide) + ")");
     }
 
     SceneObject* build(const json& j, SceneObject* parent, const std::string& parent_path) {
@@ -351,6 +390,7 @@ class Builder {
                 if (bj.contains("fields")) fields_.push_back({&ref, &bj["fields"], where + " " + type_name});
             }
         }
+        check_drawn_size(*o, o->local_scale(), where);
         if (j.contains("children")) {
             if (!j["children"].is_array()) fail(where, "\"children\" expects an array");
             for (const json& c : j["children"]) build(c, o, path);
@@ -459,6 +499,14 @@ class Builder {
             if (!t.contains("to")) fail(where, "needs \"to\"");
             def.to =
                 t["to"].is_number() ? Vec3{number(t["to"], where, "to"), 0, 0} : vec(t["to"], where, "to", 0);
+            if (def.property == TweenProperty::Scale || def.property == TweenProperty::ScaleX ||
+                def.property == TweenProperty::ScaleY) {
+                Vec3 end = def.target->local_scale();
+                if (def.property != TweenProperty::ScaleY) end.x = def.to.x;
+                if (def.property == TweenProperty::Scale) end.y = def.to.y;
+                if (def.property == TweenProperty::ScaleY) end.y = def.to.x;
+                check_drawn_size(*def.target, end, where + " on '" + def.target->name() + "'");
+            }
             def.duration = get<double>(t, "duration", 1.0, where);
             if (t.contains("ease") && !parse_ease(get<std::string>(t, "ease", "", where), def.ease))
                 fail(where, "unknown ease '" + get<std::string>(t, "ease", "", where) + "'");

@@ -627,6 +627,21 @@ TEST(RenderFixture, LabelsAreDrawnInTheGameFont) {
     EXPECT_PRED3(near, world_at(s.get(), 0, -4.5f), world_at(s.get(), 2.6f, -4.5f), 12);
 }
 
+// A label as long as content may make it is one raster within a texture's side, drawn at the size asked.
+TEST(RenderFixture, ALongLabelIsOneRasterNoWiderThanATexture) {
+    if (!fs::exists(TextRenderer::kFontFile)) GTEST_SKIP() << "no font " << TextRenderer::kFontFile;
+    Player p("render_test");
+    TextRenderer text(p.driver->window().renderer(), true);
+    const float ppu = kView.pixels_per_unit();
+    TextRenderer::Text t = text.get(std::string(200, 'W'), 0.15f, ppu, {255, 255, 255, 255}, {0, 0, 0, 255});
+    ASSERT_TRUE(t.texture);
+    int w = 0, h = 0;
+    SDL_QueryTexture(t.texture, nullptr, nullptr, &w, &h);
+    EXPECT_LE(w, TextRenderer::kMaxSide);
+    EXPECT_GT(t.w * ppu, static_cast<float>(TextRenderer::kMaxSide)) << "it is drawn as wide as it is";
+    EXPECT_NEAR(t.h / t.w, static_cast<float>(h) / static_cast<float>(w), 0.01f);
+}
+
 TEST(RenderFixture, BarsHideWhatLiesOutsideTheView) {
     // A landscape output: the 9:16 view in the middle, black bars either side, and "Parked"
     // (a red square at x = 6) would fall on the right-hand bar.

@@ -105,8 +105,8 @@ TEST_F(Gate, RandomTapsPassWellUnderOneTryInAHundredAndRarelyInAMinute) {
         if (rng.range(0, 2)) {
             tap_key(rng.range(0, ParentalGate::kKeys));
         } else {
-            gate.consume_press(
-                {rng.range(-Camera::kHalfWidth, Camera::kHalfWidth), rng.range(-Camera::kHalfHeight, Camera::kHalfHeight)});
+            gate.consume_press({rng.range(-Camera::kHalfWidth, Camera::kHalfWidth),
+                                rng.range(-Camera::kHalfHeight, Camera::kHalfHeight)});
         }
     };
     // Per try, with every lockout waited out.

@@ -48,11 +48,19 @@ TextRenderer::Text TextRenderer::get(const std::string& text, float size, float 
     if (!entry) {
         TTF_Font* f = font(px);
         if (!f) return {};
+        // One raster stays within a texture's side whatever the text: a long label is drawn from a
+        // smaller font, stretched, and reported at the size it was asked for.
+        int full_w = 0, full_h = 0;
+        int drawn_px = px;
+        if (TTF_SizeUTF8(f, text.c_str(), &full_w, &full_h) == 0 && std::max(full_w, full_h) > kMaxSide) {
+            drawn_px = std::max(1, px * kMaxSide / std::max(full_w, full_h));
+            if (!(f = font(drawn_px))) return {};
+        }
         SurfacePtr body(TTF_RenderUTF8_Blended(f, text.c_str(), fill));
         if (!body) return {};
         SurfacePtr out;
         if (outline.a > 0) {
-            int thickness = std::max(1, static_cast<int>(std::lround(px * 0.07)));
+            int thickness = std::max(1, static_cast<int>(std::lround(drawn_px * 0.07)));
             TTF_SetFontOutline(f, thickness);
             out.reset(TTF_RenderUTF8_Blended(f, text.c_str(), outline));
             TTF_SetFontOutline(f, 0);
@@ -67,7 +75,8 @@ TextRenderer::Text TextRenderer::get(const std::string& text, float size, float 
         if (!t) return {};
         SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
-        entry = &textures_.insert(key, Entry{std::move(t), surface->w, surface->h});
+        int w = surface->w * px / drawn_px, h = surface->h * px / drawn_px;
+        entry = &textures_.insert(key, Entry{std::move(t), w, h});
     }
     float unit = static_cast<float>(px) / size;  // texture pixels per world unit
     return {entry->texture.get(), static_cast<float>(entry->w) / unit, static_cast<float>(entry->h) / unit};

@@ -15,6 +15,8 @@ namespace mk {
 class TextRenderer {
   public:
     static constexpr const char* kFontFile = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf";
+    // The widest text raster: a longer text is drawn from a smaller font, stretched.
+    static constexpr int kMaxSide = 4096;
 
     // `fonts` is false when SDL_ttf did not start.
     TextRenderer(SDL_Renderer* renderer, bool fonts, std::string font_file = kFontFile);

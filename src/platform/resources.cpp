@@ -1,5 +1,6 @@
 #include "platform/resources.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -78,38 +79,50 @@ Ticks Resources::sound_length(std::string_view clip) {
     if (auto it = lengths_.find(clip); it != lengths_.end()) return it->second;
     auto file = sound_file(clip);
     if (!file) throw ContentError("missing sound clip '" + std::string(clip) + "'");
-    auto secs = wav_seconds(*file);
-    if (!secs)
-        throw ContentError(file->string() + ": sound clip '" + std::string(clip) + "' is not a PCM WAV file");
+    std::string why;
+    auto secs = wav_seconds(*file, why);
+    if (!secs) throw ContentError(file->string() + ": sound clip '" + std::string(clip) + "' " + why);
     Ticks t = to_ticks(*secs);
     lengths_.emplace(std::string(clip), t);
     return t;
 }
 
-std::optional<double> wav_seconds(const fs::path& file) {
+namespace {
+std::uint32_t le32(const unsigned char* p) {
+    return p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+}  // namespace
+
+std::optional<double> wav_seconds(const fs::path& file, std::string& why) {
+    // The header only: the chunks before the samples fit well within this.
+    constexpr std::size_t kHeaderBytes = 64 * 1024;
     std::ifstream in(file, std::ios::binary);
-    char riff[12];
-    if (!in.read(riff, 12) || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0)
+    if (!in) {
+        why = std::string("cannot be opened: ") + std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string head(kHeaderBytes, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    const auto* bytes = reinterpret_cast<const unsigned char*>(head.data());
+    why = "is not a PCM WAV file";
+    if (head.size() < 12 || head.compare(0, 4, "RIFF") != 0 || head.compare(8, 4, "WAVE") != 0)
         return std::nullopt;
     std::uint32_t byte_rate = 0;
-    for (;;) {
-        char id[4];
-        std::uint8_t sz[4];
-        if (!in.read(id, 4) || !in.read(reinterpret_cast<char*>(sz), 4)) return std::nullopt;
-        std::uint32_t size = sz[0] | (sz[1] << 8) | (sz[2] << 16) | (static_cast<std::uint32_t>(sz[3]) << 24);
-        if (std::memcmp(id, "fmt ", 4) == 0) {
-            std::uint8_t fmt[16];
-            if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return std::nullopt;
-            byte_rate =
-                fmt[8] | (fmt[9] << 8) | (fmt[10] << 16) | (static_cast<std::uint32_t>(fmt[11]) << 24);
-            in.seekg(size - 16 + (size & 1), std::ios::cur);
-        } else if (std::memcmp(id, "data", 4) == 0) {
+    // Every read below is checked against what was read: a chunk size is the file's word, not ours.
+    for (std::size_t at = 12; at + 8 <= head.size();) {
+        std::uint32_t size = le32(bytes + at + 4);
+        std::size_t body = at + 8;
+        if (head.compare(at, 4, "fmt ") == 0) {
+            if (size < 16 || body + 16 > head.size()) return std::nullopt;
+            byte_rate = le32(bytes + body + 8);
+        } else if (head.compare(at, 4, "data") == 0) {
             if (byte_rate == 0) return std::nullopt;
             return static_cast<double>(size) / byte_rate;
-        } else {
-            in.seekg(size + (size & 1), std::ios::cur);
         }
+        at = body + static_cast<std::size_t>(size) + (size & 1);
     }
+    return std::nullopt;
 }
 
 }  // namespace mk

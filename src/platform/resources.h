@@ -40,7 +40,8 @@ class Resources {
     std::map<std::string, std::optional<Vec2>, std::less<>> sizes_;
 };
 
-// Reads the length of a PCM WAV file; nullopt when it is not one.
-std::optional<double> wav_seconds(const std::filesystem::path& file);
+// Reads the length of a PCM WAV file from its header; nullopt with `why` ("cannot be opened: ...",
+// "is not a PCM WAV file") otherwise.
+std::optional<double> wav_seconds(const std::filesystem::path& file, std::string& why);
 
 }  // namespace mk

@@ -17,12 +17,18 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string le32(std::uint32_t v) {
-    return {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
+    return {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+            static_cast<char>(v >> 24)};
 }
-std::string chunk(const std::string& id, std::uint32_t size, const std::string& body) { return id + le32(size) + body; }
+std::string chunk(const std::string& id, std::uint32_t size, const std::string& body) {
+    return id + le32(size) + body;
+}
 // 16 bytes of PCM format: mono, 8000 Hz, 16 bits (16000 bytes a second).
-const std::string kFmt = chunk("fmt ", 16, std::string("\1\0\1\0", 4) + le32(8000) + le32(16000) + std::string("\2\0\20\0", 4));
-std::string wav(const std::string& chunks) { return "RIFF" + le32(static_cast<std::uint32_t>(chunks.size() + 4)) + "WAVE" + chunks; }
+const std::string kFmt =
+    chunk("fmt ", 16, std::string("\1\0\1\0", 4) + le32(8000) + le32(16000) + std::string("\2\0\20\0", 4));
+std::string wav(const std::string& chunks) {
+    return "RIFF" + le32(static_cast<std::uint32_t>(chunks.size() + 4)) + "WAVE" + chunks;
+}
 
 TEST(Wav, TheLengthComesFromTheHeaderAndABrokenOneIsNoWav) {
     struct Case {
@@ -32,7 +38,8 @@ TEST(Wav, TheLengthComesFromTheHeaderAndABrokenOneIsNoWav) {
     };
     const Case cases[] = {
         {"plain", wav(kFmt + chunk("data", 32000, "")), 2},
-        {"another chunk first, odd-sized", wav(chunk("LIST", 3, std::string("abc\0", 4)) + kFmt + chunk("data", 8000, "")), 0.5},
+        {"another chunk first, odd-sized",
+         wav(chunk("LIST", 3, std::string("abc\0", 4)) + kFmt + chunk("data", 8000, "")), 0.5},
         {"header only (the web build's)", wav(kFmt + chunk("data", 160000, "")), 10},
         {"no format before the samples", wav(chunk("data", 100, "")), -1},
         {"a format cut short", wav(chunk("fmt ", 16, "\1\0\1\0")), -1},
@@ -72,7 +79,8 @@ TEST(Wav, AFileThatCannotBeOpenedSaysWhy) {
         std::fprintf(stderr, "%s\n", why.c_str());
         std::exit(read ? 1 : 0);
     };
-    EXPECT_EXIT(read_with_no_handles_left(), testing::ExitedWithCode(0), "cannot be opened: Too many open files");
+    EXPECT_EXIT(read_with_no_handles_left(), testing::ExitedWithCode(0),
+                "cannot be opened: Too many open files");
     std::string why;
     EXPECT_FALSE(wav_seconds(file.string() + ".missing", why));
     EXPECT_EQ(why, "cannot be opened: No such file or directory");

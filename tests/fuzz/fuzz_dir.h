@@ -8,7 +8,8 @@
 namespace mk::fuzz {
 
 inline std::filesystem::path scratch_dir(const std::string& target) {
-    auto dir = std::filesystem::temp_directory_path() / ("mk_fuzz_" + target + "_" + std::to_string(::getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("mk_fuzz_" + target + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

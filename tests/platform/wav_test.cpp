@@ -67,6 +67,7 @@ TEST(Wav, TheLengthComesFromTheHeaderAndABrokenOneIsNoWav) {
 }
 
 // Out of file handles (ulimit -n), the clip is not called broken: the error says why it cannot be read.
+#if GTEST_HAS_DEATH_TEST
 TEST(Wav, AFileThatCannotBeOpenedSaysWhy) {
     const fs::path file = fs::path(testing::TempDir()) / "wav_test_limit.wav";
     std::ofstream(file, std::ios::binary) << wav(kFmt + chunk("data", 32000, ""));
@@ -86,6 +87,7 @@ TEST(Wav, AFileThatCannotBeOpenedSaysWhy) {
     EXPECT_EQ(why, "cannot be opened: No such file or directory");
     fs::remove(file);
 }
+#endif
 
 }  // namespace
 }  // namespace mk

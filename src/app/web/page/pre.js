@@ -13,18 +13,57 @@
   Module['arguments'] = args;
 
   // The settings store writes a temporary file and renames it over the old one: each rename
-  // into the folder is a save, copied to IndexedDB at once.
-  let syncing = false, again = false;
+  // into the folder is a save, copied to IndexedDB at once. A store that refuses it (full, or
+  // broken) leaves the settings in memory: the game plays on, says so once, and the next save
+  // tries again.
+  let syncing = false, again = false, keeping = true, refused = false;
   function persist() {
+    if (!keeping) return;
     if (syncing) { again = true; return; }
     syncing = true;
-    FS.syncfs(false, (err) => {
+    // IndexedDB that aborts the write (a full quota) may never call back: waited for a while.
+    let answered = false;
+    const late = setTimeout(() => done(new Error('IndexedDB did not answer')), 5000);
+    const done = (err) => {
+      if (answered) return;
+      answered = true;
+      clearTimeout(late);
       syncing = false;
-      if (err) console.warn('makeup_kitchen: cannot keep the settings:', err);
+      if (err && !refused) {
+        console.warn('makeup_kitchen: settings cannot be saved (' + err + '); playing on with them in memory');
+      }
+      refused = !!err;
       if (again) { again = false; persist(); }
-    });
+    };
+    try {
+      FS.syncfs(false, done);
+    } catch (e) {
+      done(e);
+    }
   }
   Module['mkPersist'] = persist;
+  // Nothing kept is ever written over from here: this page plays with its settings in memory.
+  function memoryOnly(why) {
+    keeping = false;
+    console.warn('makeup_kitchen: ' + why + '; this page keeps its settings in memory only and saves nothing');
+  }
+
+  // One page at a time keeps the settings, as one game per folder does on the desktop: a second
+  // tab would write its own view of them over the first one's and lose its keys. A page being
+  // reloaded lets go of the lock as it goes, so the wait is short.
+  function withSettingsLock(then) {
+    if (!navigator.locks) { then(); return; }
+    const giveUp = new AbortController();
+    const timer = setTimeout(() => giveUp.abort(), 1500);
+    navigator.locks.request('makeup-kitchen-settings', { signal: giveUp.signal }, () => {
+      clearTimeout(timer);
+      then();
+      return new Promise(() => {});  // held while the page lives
+    }).catch(() => {
+      memoryOnly('another tab is playing the game');
+      then();
+    });
+  }
 
   Module['preRun'] = Module['preRun'] || [];
   Module['preRun'].push(() => {
@@ -42,11 +81,28 @@
       if (inSettings(p)) persist();
       return r;
     };
-    // The game starts only once the kept settings are back.
+    // The game starts only once the kept settings are back. What cannot be read (a broken
+    // store, or one that never answers) is left as it is, and the game starts as on a first
+    // launch with its settings in memory.
     addRunDependency('settings');
-    FS.syncfs(true, (err) => {
-      if (err) console.warn('makeup_kitchen: cannot read the kept settings:', err);
-      removeRunDependency('settings');
+    let started = false;
+    const start = () => {
+      if (!started) { started = true; removeRunDependency('settings'); }
+    };
+    const stuck = setTimeout(() => {
+      if (!started) { memoryOnly('the kept settings did not come back from IndexedDB'); start(); }
+    }, 8000);
+    withSettingsLock(() => {
+      try {
+        FS.syncfs(true, (err) => {
+          clearTimeout(stuck);
+          if (err) memoryOnly('cannot read the kept settings (' + err + ')');
+          start();
+        });
+      } catch (e) {
+        memoryOnly('cannot read the kept settings (' + e + ')');
+        start();
+      }
     });
   });
 

@@ -1,5 +1,8 @@
 #include "platform/resources.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -96,14 +99,21 @@ std::uint32_t le32(const unsigned char* p) {
 std::optional<double> wav_seconds(const fs::path& file, std::string& why) {
     // The header only: the chunks before the samples fit well within this.
     constexpr std::size_t kHeaderBytes = 64 * 1024;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    // Plain reads: out of file handles a stream's failure path is where UBSan saw bad memory.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
         why = std::string("cannot be opened: ") + std::strerror(errno);
         return std::nullopt;
     }
     std::string head(kHeaderBytes, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<std::size_t>(in.gcount()));
+    std::size_t got = 0;
+    for (ssize_t n; got < head.size() && (n = ::read(fd, head.data() + got, head.size() - got)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    head.resize(got);
     const auto* bytes = reinterpret_cast<const unsigned char*>(head.data());
     why = "is not a PCM WAV file";
     if (head.size() < 12 || head.compare(0, 4, "RIFF") != 0 || head.compare(8, 4, "WAVE") != 0)

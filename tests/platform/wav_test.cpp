@@ -72,13 +72,16 @@ TEST(Wav, AFileThatCannotBeOpenedSaysWhy) {
     const fs::path file = fs::path(testing::TempDir()) / "wav_test_limit.wav";
     std::ofstream(file, std::ios::binary) << wav(kFmt + chunk("data", 32000, ""));
     auto read_with_no_handles_left = [&] {
-        rlimit none{};
-        none.rlim_cur = none.rlim_max = 3;  // standard input, output and error only
+        rlimit saved{}, none{};
+        ::getrlimit(RLIMIT_NOFILE, &saved);
+        none.rlim_cur = 3;  // standard input, output and error only
+        none.rlim_max = saved.rlim_max;
         ::setrlimit(RLIMIT_NOFILE, &none);
         std::string why;
         bool read = wav_seconds(file, why).has_value();
+        ::setrlimit(RLIMIT_NOFILE, &saved);  // the sanitizers' own checks need handles too
         std::fprintf(stderr, "%s\n", why.c_str());
-        std::exit(read ? 1 : 0);
+        std::_Exit(read ? 1 : 0);
     };
     EXPECT_EXIT(read_with_no_handles_left(), testing::ExitedWithCode(0),
                 "cannot be opened: Too many open files");

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -130,6 +131,20 @@ std::vector<std::string> scenes_to_draw() {
             if (entry.path().extension() == ".json") names.insert(entry.path().stem().string());
     }
     return {names.begin(), names.end()};
+}
+
+// A link planted in the screenshot folder is not written through.
+TEST(RenderFixture, AScreenshotIsNeverWrittenThroughALink) {
+    Player p("render_test");
+    TempDir dir("shot_link");
+    const fs::path victim = dir.path / "victim.txt", png = dir.path / "planted.png";
+    std::ofstream(victim) << "keep me\n";
+    fs::create_symlink(victim, png);
+    std::string error;
+    EXPECT_FALSE(p.driver->screenshot(png.string(), error));
+    EXPECT_NE(error.find("symbolic link"), std::string::npos) << error;
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me\n");
 }
 
 class RenderScenes : public testing::TestWithParam<std::string> {};

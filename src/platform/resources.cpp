@@ -130,7 +130,10 @@ std::optional<double> wav_seconds(const fs::path& file, std::string& why) {
             if (byte_rate == 0) return std::nullopt;
             return static_cast<double>(size) / byte_rate;
         }
-        at = body + static_cast<std::size_t>(size) + (size & 1);
+        // In 64 bits: a size near 4 GB must not wrap round to an earlier chunk on a 32-bit build.
+        std::uint64_t next = std::uint64_t{body} + size + (size & 1);
+        if (next > head.size()) break;
+        at = static_cast<std::size_t>(next);
     }
     return std::nullopt;
 }

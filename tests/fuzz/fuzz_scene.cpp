@@ -6,7 +6,7 @@
 
 #include "app/runner/session.h"
 #include "fuzz_dir.h"
-#include "game/registry.h"
+#include "registry/registry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::filesystem::path root = mk::fuzz::scratch_dir("scene");

@@ -45,7 +45,8 @@ void Trace::check(std::string_view ev, const std::vector<Field>& fields) {
     if (!kind)
         throw std::logic_error("trace event '" + std::string(ev) + "' is not in the table of event kinds");
     std::size_t required = 0;
-    for (const auto& [k, v] : fields) {
+    for (const auto& field : fields) {
+        const auto& k = field.first;  // named, not bound: clang 14 cannot capture a structured binding
         auto listed = [&](const std::vector<std::string_view>& names) {
             return std::find(names.begin(), names.end(), k) != names.end();
         };

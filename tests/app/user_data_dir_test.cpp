@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "fixtures/fixture.h"
+
 namespace mk {
 namespace {
 
@@ -14,7 +16,7 @@ namespace fs = std::filesystem;
 
 #ifdef __linux__
 TEST(UserDataDir, ARelativeXdgDataHomeIsIgnored) {
-    const fs::path home = fs::path(testing::TempDir()) / "user_data_dir_home";
+    const fs::path home = test::own_temp("user_data_dir_home");
     fs::remove_all(home);
     fs::create_directories(home);
     ::setenv("HOME", home.c_str(), 1);

@@ -114,14 +114,14 @@ TEST(Scenario, DumpWritesIntoTheScenarioFolderAndNeverThroughALink) {
     g->load_scene_now("demo");
     HeadlessDriver driver(g.engine(), 60);
     ScenarioSettings settings;
-    const fs::path dir = fs::path(testing::TempDir()) / "scenario_dump";
+    const fs::path dir = test::own_temp("scenario_dump");
     settings.screenshot_dir = dir.string();
     fs::remove_all(dir);
     run_scenario(parse_scenario("t.scenario", "dump state.json\n"), driver, settings);
     EXPECT_TRUE(fs::is_regular_file(dir / "state.json"));
 
     // A link planted in the folder, to a file outside it, is not written through.
-    const fs::path victim = fs::path(testing::TempDir()) / "scenario_dump_victim";
+    const fs::path victim = test::own_temp("scenario_dump_victim");
     std::ofstream(victim) << "keep me\n";
     fs::create_symlink(victim, dir / "planted.json");
     try {
@@ -141,7 +141,7 @@ TEST(Scenario, DumpWritesIntoTheScenarioFolderAndNeverThroughALink) {
 // Only a regular file of a sane size is read as a scenario: a device or a fifo would hang the run.
 TEST(Scenario, OnlyARegularFileIsReadAsAScenario) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(testing::TempDir()) / "scenario_files";
+    const fs::path dir = test::own_temp("scenario_files");
     fs::remove_all(dir);
     fs::create_directories(dir);
     ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);

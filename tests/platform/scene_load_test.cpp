@@ -187,7 +187,7 @@ TEST(SceneLoad, ABrokenSceneFileNamesTheFileAndWhere) {
 // type's range is a content error that names the object and what is wrong.
 TEST(SceneLoad, HostileContentIsRefusedWithAClearError) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::path(testing::TempDir()) / "hostile_content";
+    const fs::path root = test::own_temp("hostile_content");
     fs::remove_all(root);
     fs::create_directories(root / "scenes");
     fs::create_directories(root / "sprites" / "h");

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "fixtures/fixture.h"
 #include "platform/resources.h"
 
 namespace mk {
@@ -49,7 +50,7 @@ TEST(Wav, TheLengthComesFromTheHeaderAndABrokenOneIsNoWav) {
         {"not RIFF", std::string("RIFX") + le32(4) + "WAVE", -1},
         {"empty", "", -1},
     };
-    const fs::path file = fs::path(testing::TempDir()) / "wav_test.wav";
+    const fs::path file = test::own_temp("wav_test.wav");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::ofstream(file, std::ios::binary | std::ios::trunc) << c.bytes;
@@ -69,7 +70,7 @@ TEST(Wav, TheLengthComesFromTheHeaderAndABrokenOneIsNoWav) {
 // Out of file handles (ulimit -n), the clip is not called broken: the error says why it cannot be read.
 #if GTEST_HAS_DEATH_TEST
 TEST(Wav, AFileThatCannotBeOpenedSaysWhy) {
-    const fs::path file = fs::path(testing::TempDir()) / "wav_test_limit.wav";
+    const fs::path file = test::own_temp("wav_test_limit.wav");
     std::ofstream(file, std::ios::binary) << wav(kFmt + chunk("data", 32000, ""));
     auto read_with_no_handles_left = [&] {
         rlimit saved{}, none{};

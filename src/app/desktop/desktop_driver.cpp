@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/desktop/desktop.h"
+#include "app/desktop/picture_taker.h"
 
 namespace mk {
 
@@ -133,6 +134,7 @@ void DesktopDriver::frame() {
         SDL_ShowCursor(cursor_shown_ ? SDL_ENABLE : SDL_DISABLE);
     }
     draw();
+    take_pictures(engine_, window_, window_.view());
     window_.present();
     window_.wait_for_next_frame();
 }

@@ -30,9 +30,9 @@ struct Cosmetic {
     const char* advert_name;  // what the house adverts call it: "eye shadow"
     // At the vanity: its tool on the tray, the zone of a face that tool paints ("<face>_<zone>"),
     // and the colour the tool takes until the child has chosen one (the first its scene offers).
-    const char* vanity_tool;
-    const char* vanity_zone;
-    const char* first_color;
+    const char* vanity_tool = nullptr;
+    const char* vanity_zone = nullptr;
+    const char* first_color = nullptr;
 };
 
 std::span<const Cosmetic> cosmetics();

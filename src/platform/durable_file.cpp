@@ -63,16 +63,17 @@ void write_durably(const fs::path& file, std::string_view text) {
     }
     if (::close(fd) != 0) undo("closing", errno);
     if (::rename(tmp.c_str(), file.c_str()) != 0) undo("renaming", errno);
-    int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        // Some file systems cannot sync a folder (EINVAL); there the rename is as durable as it gets.
-        if (::fsync(dfd) != 0 && errno != EINVAL) {
-            int err = errno;
-            ::close(dfd);
-            fail(file, "syncing its folder", err);
-        }
-        ::close(dfd);
-    }
+    if (int err = sync_folder(dir.empty() ? fs::path(".") : dir))
+        fail(file, "syncing folder " + dir.string(), err);
+}
+
+int sync_folder(const fs::path& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    // Some file systems cannot sync a folder (EINVAL); there the rename is as durable as it gets.
+    int err = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+    ::close(fd);
+    return err;
 }
 
 fs::path move_aside(const fs::path& file) {

@@ -29,6 +29,8 @@ void Vanity_Script::start() {
     // Every face's zones, the faces out of the mirror too: each keeps its own look.
     for (const std::string& f : faces)
         for (const Cosmetic& c : cosmetics()) {
+            if (!c.vanity_zone)
+                throw ContentError(std::string("cosmetic '") + c.name + "' has no vanity zone");
             SceneObject* z = engine().find_any(f + "_" + c.vanity_zone);
             if (!z || !z->paint)
                 throw ContentError("Vanity_Script: no paint layer '" + f + "_" + c.vanity_zone + "'");

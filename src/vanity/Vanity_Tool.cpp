@@ -34,8 +34,10 @@ void Vanity_Tool::start() {
         usable_ = is_made(*cosmetic_, engine().store());
         // The colour chosen when it was made; before that (or a key from elsewhere), its first.
         const ColorWord* c = color_of_key(engine().store().get(color_key(*cosmetic_)));
-        if (!c) c = find_color_word(cosmetic_->first_color);
-        if (!c) throw std::logic_error(std::string("no colour word '") + cosmetic_->first_color + "'");
+        if (!c && cosmetic_->first_color) c = find_color_word(cosmetic_->first_color);
+        if (!c)
+            throw ContentError("Vanity_Tool on '" + object().name() + "': '" + cosmetic +
+                               "' has no first colour");
         color_ = c->paint;
     }
     if (!usable_) {

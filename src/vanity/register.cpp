@@ -1,5 +1,6 @@
 #include "vanity/register.h"
 
+#include "game/color_words.h"
 #include "game/cosmetics.h"
 #include "vanity/Vanity_Script.h"
 #include "vanity/Vanity_Tool.h"
@@ -21,9 +22,18 @@ void register_vanity(BehaviourRegistry& r) {
                     n.objects.insert(n.objects.end(), {f, f + "_Eyes", f + "_Mouth"});
                     for (const char* part : {"Eyes", "Eyes_Closed", "Mouth", "Mouth_Smile"})
                         n.sprites.push_back(S::face_sprite(f, part));
-                    for (const Cosmetic& c : cosmetics()) n.objects.push_back(f + "_" + c.vanity_zone);
+                    for (const Cosmetic& c : cosmetics())
+                        if (c.vanity_zone) n.objects.push_back(f + "_" + c.vanity_zone);
                 }
                 for (const Cosmetic& c : cosmetics()) {
+                    const std::string row = std::string("cosmetic '") + c.name + "': ";
+                    if (!c.vanity_tool || !c.vanity_zone || !c.first_color) {
+                        n.problems.push_back(row + "no vanity tool, zone or first colour");
+                        continue;
+                    }
+                    if (!find_color_word(c.first_color))
+                        n.problems.push_back(row + "its first colour '" + c.first_color +
+                                             "' is no colour word");
                     n.objects.push_back(c.vanity_tool);
                     n.objects.push_back(std::string(c.vanity_tool) + "_Tip");
                 }

@@ -24,7 +24,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from blushon_art import INK, f, lin, ol, rad, round_button, shine, star4, svg, write  # noqa: E402
+from blushon_art import INK, f, home_button, lin, ol, rad, round_button, shine, star4, svg, write  # noqa: E402
 
 SPRITES = os.path.join("content", "sprites", "Vanity")
 WALL = "#FFE4EF"
@@ -332,12 +332,6 @@ def try_on_button():
 
 def mirror_button():
     return round_button("#BFE7F5", "#5FB4F0", hand_mirror_icon(35, 36, 1.0))
-
-
-def home_button():
-    house = (f'<path d="M35 14 L56 33 L50 33 L50 52 L20 52 L20 33 L14 33 Z" fill="#FFFFFF" {ol(3)}/>'
-             f'<rect x="30" y="38" width="10" height="14" rx="3" fill="#FF8FB8" {ol(2)}/>')
-    return round_button("#FFB9D3", "#F0649C", house)
 
 
 def camera_button():

@@ -16,8 +16,8 @@ namespace mk {
 
 struct PaintShape {
     enum class Kind { Ellipse, Polygon } kind = Kind::Ellipse;
-    Vec2 center, radii;        // an ellipse
-    std::vector<Vec2> points;  // a polygon, in order (even-odd rule)
+    Vec2 center = {}, radii = {};   // an ellipse
+    std::vector<Vec2> points = {};  // a polygon, in order (even-odd rule)
 };
 
 class CoverageGrid {

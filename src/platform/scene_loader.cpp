@@ -158,6 +158,12 @@ class Builder {
     PaintLayer paint_layer(const json& s, const std::string& where) const {
         check_keys(s, where + " paint", {"shapes", "color", "enabled", "order"});
         if (!s.contains("shapes") || !s["shapes"].is_array()) fail(where, "paint expects a list of shapes");
+        // Each cell of the grid is tried against every shape when it loads: a few shapes of a few
+        // points each, or loading would take minutes.
+        constexpr std::size_t kMaxShapes = 16, kMaxPoints = 128;
+        if (s["shapes"].size() > kMaxShapes)
+            fail(where, "paint of " + std::to_string(s["shapes"].size()) + " shapes (at most " +
+                            std::to_string(kMaxShapes) + ")");
         std::vector<PaintShape> shapes;
         for (const json& shape : s["shapes"]) {
             check_keys(shape, where + " paint shape", {"ellipse", "polygon"});
@@ -177,6 +183,8 @@ class Builder {
             } else if (shape.contains("polygon")) {
                 auto v = numbers("polygon");
                 if (v.size() % 2 != 0) fail(where, "paint polygon expects x, y pairs");
+                if (v.size() > 2 * kMaxPoints)
+                    fail(where, "a paint polygon of more than " + std::to_string(kMaxPoints) + " points");
                 p.kind = PaintShape::Kind::Polygon;
                 for (std::size_t i = 0; i + 1 < v.size(); i += 2) p.points.push_back({v[i], v[i + 1]});
             } else {

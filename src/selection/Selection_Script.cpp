@@ -61,7 +61,7 @@ void Selection_Script::back() {
 }
 
 Routine Selection_Script::vanity_btn() {
-    co_await wait(0.3);
+    co_await wait(kStepTime);
     engine().load_scene("Vanity");
 }
 

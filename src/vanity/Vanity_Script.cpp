@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "game/cosmetics.h"
+#include "game/timings.h"
 #include "making/conventions.h"
 #include "platform/engine.h"
 #include "shell/GameManager.h"
@@ -94,7 +95,7 @@ void Vanity_Script::back_face() {
 }
 
 Routine Vanity_Script::home() {
-    co_await wait(0.3);
+    co_await wait(kStepTime);
     save();
     GameManager::Instance().scene_name = "home";
     engine().load_scene("Loading");

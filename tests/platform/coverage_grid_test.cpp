@@ -14,10 +14,12 @@ CoverageGrid cheeks() {
     return CoverageGrid({left, right});
 }
 
-// The cell under a point of the grid's own units.
+// The cell under a point of the grid's own units (the point must lie on the grid).
 std::uint8_t at(const CoverageGrid& g, Vec2 p) {
     int c = static_cast<int>((p.x - g.origin().x) / CoverageGrid::kCell);
     int r = static_cast<int>((p.y - g.origin().y) / CoverageGrid::kCell);
+    EXPECT_TRUE(c >= 0 && c < g.cols() && r >= 0 && r < g.rows()) << p.x << ", " << p.y;
+    if (c < 0 || c >= g.cols() || r < 0 || r >= g.rows()) return 0;
     return g.value(c, r);
 }
 
@@ -31,7 +33,7 @@ TEST(CoverageGrid, AStrokeAcrossTheGapPaintsOnlyTheShapes) {
     EXPECT_GT(at(g, {-0.5f, 0}), 0);
     EXPECT_GT(at(g, {0.5f, 0}), 0);
     EXPECT_EQ(at(g, {0, 0}), 0);          // the nose
-    EXPECT_EQ(at(g, {-0.5f, 0.25f}), 0);  // above the cheek, within the brush
+    EXPECT_EQ(at(g, {-0.68f, 0.1f}), 0);  // beside the cheek's curve, under the brush
     // Off the grid altogether, and strokes that are no strokes, change nothing.
     EXPECT_FALSE(g.stroke({5, 5}, 0.2f, 1));
     EXPECT_FALSE(g.stroke({-0.5f, 0}, 0, 1));

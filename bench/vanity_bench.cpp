@@ -83,7 +83,10 @@ void painting(benchmark::State& state, Drawing drawing) {
     }
     std::sort(ms.begin(), ms.end());
     if (!ms.empty()) {
-        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+        auto at = [&](std::size_t pct) { return ms[std::min(ms.size() - 1, ms.size() * pct / 100)]; };
+        state.counters["p50_ms"] = at(50);
+        state.counters["p90_ms"] = at(90);
+        state.counters["p99_ms"] = at(99);
         state.counters["worst_ms"] = ms.back();
     }
 }

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 TEST(Layers, EveryFolderIncludesOnlyFromTheFloorsBelowIt) {
     const fs::path src = fs::path(MK_TEST_FIXTURES).parent_path().parent_path() / "src";
-    const std::vector<std::string> game = {"shell", "selection", "market", "making", "effects"};
+    const std::vector<std::string> game = {"shell", "selection", "market", "making", "effects", "vanity"};
     struct Floor {
         std::vector<std::string> folders;
         std::vector<std::string> may_include;  // besides the standard library and outside libraries
@@ -25,6 +25,7 @@ TEST(Layers, EveryFolderIncludesOnlyFromTheFloorsBelowIt) {
         {{"game"}, {"platform", "game"}},
         {{"shell", "selection", "market", "effects"}, {"platform", "game", "shell"}},
         {{"making"}, {"platform", "game", "shell"}},
+        {{"vanity"}, {"platform", "game", "shell", "making"}},
         {{"registry"},
          [&] {
              auto all = game_and_below;

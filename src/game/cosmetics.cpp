@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 
+#include "platform/settings_store.h"
+
 namespace mk {
 
 namespace {
@@ -13,7 +15,10 @@ constexpr Cosmetic kCosmetics[] = {
      .hub_message = "blushon",
      .hub_button = "Blushon",
      .market_items = 7,
-     .advert_name = "blush"},
+     .advert_name = "blush",
+     .vanity_tool = "Blush_Brush",
+     .vanity_zone = "Cheeks",
+     .first_color = "Yellow"},
     {.name = "eyeshade",
      .making_scene = "EyeShade_Making",
      .unlock_key = "eyeshade",
@@ -21,7 +26,10 @@ constexpr Cosmetic kCosmetics[] = {
      .hub_message = "eyeshade",
      .hub_button = "EyeShade",
      .market_items = 5,
-     .advert_name = "eye shadow"},
+     .advert_name = "eye shadow",
+     .vanity_tool = "Shadow_Applicator",
+     .vanity_zone = "Eyelids",
+     .first_color = "Orange"},
     {.name = "lipstick",
      .making_scene = "Lipstick_Making",
      .unlock_key = "lipstick",
@@ -29,7 +37,10 @@ constexpr Cosmetic kCosmetics[] = {
      .hub_message = "lipstick",
      .hub_button = "Lipstick",
      .market_items = 5,
-     .advert_name = "lipstick"},
+     .advert_name = "lipstick",
+     .vanity_tool = "Lipstick_Tool",
+     .vanity_zone = "Lips",
+     .first_color = "Blue"},
     {.name = "mascara",
      .making_scene = "Mascara_Making",
      .unlock_key = "mascara",
@@ -37,14 +48,20 @@ constexpr Cosmetic kCosmetics[] = {
      .hub_message = "eyebrow",
      .hub_button = "EyeBrow",
      .market_items = 5,
-     .advert_name = "mascara"},
+     .advert_name = "mascara",
+     .vanity_tool = "Mascara_Wand",
+     .vanity_zone = "Lashes",
+     .first_color = "Black"},
     {.name = "nailpolish",
      .making_scene = "NailPolish_Making",
      .unlock_key = "nailpolish",
      .hub_message = "nailpolish",
      .hub_button = "NailPolish",
      .market_items = 5,
-     .advert_name = "nail polish"},
+     .advert_name = "nail polish",
+     .vanity_tool = "Polish_Brush",
+     .vanity_zone = "Nails",
+     .first_color = "Green"},
 };
 
 const Cosmetic* find_in(std::span<const Cosmetic> table, std::string_view name) {
@@ -117,6 +134,14 @@ std::vector<std::string> check_cosmetics(std::span<const Cosmetic> table) {
             }
     }
     return problems;
+}
+
+std::string color_key(const Cosmetic& c) { return std::string("color_") + c.name; }
+
+bool is_made(const Cosmetic& c, const SettingsStore& store) {
+    if (store.get(color_key(c)) != 0) return true;
+    const Cosmetic* after = next_cosmetic(c);
+    return after && after->unlock_key && store.get(after->unlock_key) == 1;
 }
 
 }  // namespace mk

@@ -11,6 +11,8 @@
 
 namespace mk {
 
+class SettingsStore;
+
 struct Cosmetic {
     // Its word in the game state: object_name, the router's scene_name, and the stem of its
     // market names ("blushon_objects", "blushon_things", "blushon_btn", "blushon_wait").
@@ -26,6 +28,11 @@ struct Cosmetic {
     const char* hub_button;   // the hub's button; its lock artwork is "<button>_Lock_Bg" and "<button>_Lock"
     int market_items;         // the number of ingredients that completes its market
     const char* advert_name;  // what the house adverts call it: "eye shadow"
+    // At the vanity: its tool on the tray, the zone of a face that tool paints ("<face>_<zone>"),
+    // and the colour the tool takes until the child has chosen one (the first its scene offers).
+    const char* vanity_tool = nullptr;
+    const char* vanity_zone = nullptr;
+    const char* first_color = nullptr;
 };
 
 std::span<const Cosmetic> cosmetics();
@@ -41,6 +48,11 @@ std::string hub_lock_bg(const Cosmetic& c);
 std::string hub_lock(const Cosmetic& c);
 // Its place on the celebration's shelf: "Made_" and its making scene's word ("Made_Blushon").
 std::string celebration_jar(const Cosmetic& c);
+// The settings key of the colour chosen when it was last made: "color_blushon" (color_words.h).
+std::string color_key(const Cosmetic& c);
+// Whether the child has made it: its colour is remembered, or the one after it is unlocked (a
+// player from before colours were remembered; the last one has no such sign).
+bool is_made(const Cosmetic& c, const SettingsStore& store);
 
 // What the house adverts promote, in table order: only what the child can make now.
 std::vector<Promotion> promotions();

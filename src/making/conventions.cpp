@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game/color_words.h"
 #include "game/cosmetics.h"
 #include "platform/engine.h"
 #include "shell/GameManager.h"
@@ -11,6 +12,13 @@ namespace mk {
 
 namespace {
 std::string hint_id(int n) { return "ind" + std::to_string(n) + "_id"; }
+// Under the finished cosmetic, on the counter: where nothing of the kitchen competes with it.
+constexpr Vec2 kTryOnAt{0.0f, -1.95f};
+const Cosmetic& cosmetic_named(const char* name) {
+    const Cosmetic* c = find_cosmetic(name);
+    if (!c) throw std::logic_error(std::string("no cosmetic '") + name + "'");
+    return *c;
+}
 }  // namespace
 
 std::string hint_name(int n) { return "Indication" + std::to_string(n); }
@@ -141,7 +149,9 @@ void stirring_ends(Behaviour& self) {
     self.find("Circle").sprite_renderer().enabled = false;
 }
 
-Routine finish(Behaviour& self) {
+Routine finish(Behaviour& self, const char* cosmetic, std::string_view color) {
+    const Cosmetic& own = cosmetic_named(cosmetic);
+    if (int key = color_key_value(color)) self.engine().store_key(color_key(own), key);
     // The finish's own Home takes over from the corner button.
     if (SceneObject* corner = self.engine().find(kHomeButton)) corner->set_active(false);
     self.find("Layer").sprite_renderer().enabled = true;
@@ -149,30 +159,36 @@ Routine finish(Behaviour& self) {
     co_await wait(kFinishWait);
     move(self.find("Next"), {2.3f, 3.58f}, kStepTime).ease(Ease::Linear);
     move(self.find("Home"), {-2.3f, 3.58f}, kStepTime).ease(Ease::Linear);
+    move(self.find("Try_On"), kTryOnAt, kStepTime).ease(Ease::Linear);
     win_bursts(self);
 }
 
 namespace {
-Routine leave(Behaviour& self, const char* cosmetic, bool next) {
-    const Cosmetic* own = find_cosmetic(cosmetic);
-    if (!own) throw std::logic_error(std::string("no cosmetic '") + cosmetic + "'");
-    const Cosmetic* after = next_cosmetic(*own);
+enum class Leave { Next, Home, TryOn };
+Routine leave(Behaviour& self, const char* cosmetic, Leave how) {
+    const Cosmetic* after = next_cosmetic(cosmetic_named(cosmetic));
     co_await wait(kStepTime);
     // The key goes in before the game state changes.
     if (after) self.engine().store_key(after->unlock_key, 1);
     GameManager& g = GameManager::Instance();
-    if (next && after) {
+    if (how == Leave::Next && after) {
         g.object_name = after->name;
         g.scene_name = "market";
     } else {
         // Home; the last cosmetic's both ways celebrate every cosmetic first, then go home.
         g.scene_name = after ? "home" : "celebrate";
     }
-    self.engine().load_scene("Loading");
+    if (how == Leave::TryOn) {
+        g.vanity_tool = cosmetic;
+        self.engine().load_scene("Vanity");
+    } else {
+        self.engine().load_scene("Loading");
+    }
 }
 }  // namespace
 
-Routine route_next(Behaviour& self, const char* cosmetic) { return leave(self, cosmetic, true); }
-Routine route_home(Behaviour& self, const char* cosmetic) { return leave(self, cosmetic, false); }
+Routine route_next(Behaviour& self, const char* cosmetic) { return leave(self, cosmetic, Leave::Next); }
+Routine route_home(Behaviour& self, const char* cosmetic) { return leave(self, cosmetic, Leave::Home); }
+Routine route_try_on(Behaviour& self, const char* cosmetic) { return leave(self, cosmetic, Leave::TryOn); }
 
 }  // namespace mk

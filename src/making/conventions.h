@@ -89,14 +89,18 @@ Routine tapped(Behaviour& self, const char* button, int hint);
 void stirring_starts(Behaviour& self);
 void stirring_ends(Behaviour& self);
 
-// The end of every recipe: "Layer" and its animation, then "Next" and "Home" fly in with bursts.
-Routine finish(Behaviour& self);
+// The end of every recipe: the chosen colour is remembered under the cosmetic's colour key (the
+// vanity's tool shows it), "Layer" and its animation, then "Next", "Home" and "Try_On" fly in
+// with bursts.
+Routine finish(Behaviour& self, const char* cosmetic, std::string_view color);
 
 // `next` and `home` of the making scripts: wait 0.3 s, store the next cosmetic's unlock key (the
 // last one stores none), write the game state and load "Loading". `cosmetic` is the scene's own.
 // After the last one both celebrate every cosmetic before the hub.
 Routine route_next(Behaviour& self, const char* cosmetic);
 Routine route_home(Behaviour& self, const char* cosmetic);
+// "Try it on": what `home` stores, and then the vanity with this cosmetic's tool in the hand.
+Routine route_try_on(Behaviour& self, const char* cosmetic);
 
 // Attaches a drag component of type T, with a box collider (the size of its sprite, at least
 // kMinTouchSide a side) if the object has none: a dropped object lost its collider, and gets it

@@ -43,7 +43,7 @@ void making_needs(const MakingNeeds& scene, Needs& out) {
     append(out.sounds, {"Down_Sound", "Up_Sound", "Entry_Sound"});
     for (int n = 1; n <= 5; ++n) out.sounds.push_back("Win_Sound" + std::to_string(n));
     append(out.particles, {"Sparkles", "Win_Particle1", "Win_Particle2", "Win_Particle3"});
-    append(out.objects, {"Next", "Home", "Layer", "Circle"});
+    append(out.objects, {"Next", "Home", "Try_On", "Layer", "Circle"});
     for (int n = 1; n <= scene.hints; ++n) out.objects.push_back(hint_name(n));
     for (const std::string& item : scene.pours) {
         out.objects.push_back(item);

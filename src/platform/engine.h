@@ -27,6 +27,7 @@
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/parental_gate.h"
+#include "platform/pictures.h"
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/routine.h"
@@ -127,6 +128,7 @@ class Engine {
     ParentalGate& gate() { return gate_; }
     // The music and effects volumes the player mixes by.
     MixLevels& mix_levels() { return mix_levels_; }
+    Pictures& pictures() { return pictures_; }
     void set_ads(std::unique_ptr<Ads> ads) { ads_ = std::move(ads); }
     BehaviourRegistry& registry() { return registry_; }
     void debug_log(const std::string& line);
@@ -158,6 +160,7 @@ class Engine {
     std::unique_ptr<Ads> ads_;
     ParentalGate gate_;
     MixLevels mix_levels_;
+    Pictures pictures_;
     Scheduler scheduler_;
     Tweens tweens_;
     Input input_;

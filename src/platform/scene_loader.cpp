@@ -235,6 +235,56 @@ class Builder {
                             " world units across (at most " + Trace::num(kMaxDrawnSide) + ")");
     }
 
+    // "paint": {"shapes": [{"ellipse": [cx, cy, rx, ry]}, {"polygon": [x0, y0, x1, y1, ...]}], ...}
+    PaintLayer paint_layer(const json& s, const std::string& where) const {
+        check_keys(s, where + " paint", {"shapes", "color", "enabled", "order"});
+        if (!s.contains("shapes") || !s["shapes"].is_array()) fail(where, "paint expects a list of shapes");
+        // Each cell of the grid is tried against every shape when it loads: a few shapes of a few
+        // points each, or loading would take minutes.
+        constexpr std::size_t kMaxShapes = 16, kMaxPoints = 128;
+        if (s["shapes"].size() > kMaxShapes)
+            fail(where, "paint of " + std::to_string(s["shapes"].size()) + " shapes (at most " +
+                            std::to_string(kMaxShapes) + ")");
+        std::vector<PaintShape> shapes;
+        for (const json& shape : s["shapes"]) {
+            check_keys(shape, where + " paint shape", {"ellipse", "polygon"});
+            PaintShape p;
+            auto numbers = [&](const char* key) {
+                const json& list = shape[key];
+                if (!list.is_array()) fail(where, std::string("paint ") + key + " expects numbers");
+                std::vector<float> out;
+                for (const json& n : list) out.push_back(number(n, where, key));
+                return out;
+            };
+            if (shape.contains("ellipse")) {
+                auto v = numbers("ellipse");
+                if (v.size() != 4) fail(where, "paint ellipse expects [cx, cy, rx, ry]");
+                p.center = {v[0], v[1]};
+                p.radii = {v[2], v[3]};
+            } else if (shape.contains("polygon")) {
+                auto v = numbers("polygon");
+                if (v.size() % 2 != 0) fail(where, "paint polygon expects x, y pairs");
+                if (v.size() > 2 * kMaxPoints)
+                    fail(where, "a paint polygon of more than " + std::to_string(kMaxPoints) + " points");
+                p.kind = PaintShape::Kind::Polygon;
+                for (std::size_t i = 0; i + 1 < v.size(); i += 2) p.points.push_back({v[i], v[i + 1]});
+            } else {
+                fail(where, "a paint shape is an ellipse or a polygon");
+            }
+            shapes.push_back(std::move(p));
+        }
+        PaintLayer layer;
+        try {
+            layer.grid = CoverageGrid(std::move(shapes));
+        } catch (const std::invalid_argument& e) {
+            fail(where, e.what());
+        }
+        if (s.contains("color")) layer.color = color(s["color"], where);
+        layer.enabled = get<bool>(s, "enabled", true, where);
+        layer.order = get<int>(s, "order", 0, where);
+        return layer;
+    }
+
     SceneObject* build(const json& j, SceneObject* parent, const std::string& parent_path) {
         if (!j.is_object() || !j.contains("name") || !j["name"].is_string())
             fail(parent_path, "an object without a \"name\"");
@@ -247,7 +297,7 @@ class Builder {
             fail(where, "objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
         check_keys(j, where,
                    {"name", "active", "position", "rotation", "scale", "survive", "sprite", "image", "label",
-                    "collider", "audio", "particles", "button", "behaviours", "children"});
+                    "collider", "audio", "particles", "button", "paint", "behaviours", "children"});
 
         auto obj = std::make_unique<SceneObject>(engine_, name);
         SceneObject* o = obj.get();
@@ -314,6 +364,7 @@ class Builder {
             c.order = get<int>(s, "order", 0, where);
             o->collider = c;
         }
+        if (j.contains("paint")) o->paint = paint_layer(j["paint"], where);
         if (j.contains("audio")) {
             const json& s = j["audio"];
             check_keys(s, where + " audio", {"clip", "loop", "volume", "music", "play_on_start"});

@@ -7,6 +7,7 @@
 
 #include "platform/audio_source.h"
 #include "platform/components.h"
+#include "platform/coverage_grid.h"
 #include "platform/math.h"
 #include "platform/particle_system.h"
 
@@ -66,6 +67,7 @@ class SceneObject {
     std::optional<AudioSource> audio;
     std::optional<ParticleSystem> particles;
     std::optional<TapButton> button;
+    std::optional<PaintLayer> paint;
 
     // Accessors that fail loudly, naming the object, when content lacks the component.
     SpriteRenderer& sprite_renderer();

@@ -15,6 +15,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/durable_file.h"
 #include "platform/read_file.h"
 
 namespace mk {
@@ -54,31 +55,6 @@ std::string printable(std::string_view s) {
         }
     }
     return out;
-}
-
-[[noreturn]] void throw_io(const std::string& what, int err) {
-    throw std::runtime_error("settings: " + what + ": " + std::generic_category().message(err));
-}
-
-// Some file systems cannot sync a directory (EINVAL); on those the rename is as durable as it gets.
-int sync_dir(const fs::path& dir) {
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    int err = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
-    ::close(fd);
-    return err;
-}
-
-int write_all(int fd, std::string_view data) {
-    while (!data.empty()) {
-        ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        data.remove_prefix(static_cast<size_t>(n));
-    }
-    return 0;
 }
 
 // Parses the file contents into `out`; returns why it is not a settings file, or "" when it is one.
@@ -274,7 +250,7 @@ void SettingsStore::move_aside(const std::string& reason) {
                        ") and cannot be moved to " + kept.string() + ": " + ec.message());
         return;
     }
-    sync_dir(dir_);
+    sync_folder(dir_);
     warn("settings file " + file_.string() + " is corrupt (" + reason + "); moved it to " + kept.string() +
          " and starting with default settings");
 }
@@ -317,41 +293,13 @@ void SettingsStore::write(const Values& values) const {
         text += '\n';
     }
 
-    // A fresh name, created exclusively and never through a symlink: whatever else sits in the folder
-    // under a temporary name is never written through.
-    static std::atomic<unsigned> sequence{0};
-    fs::path tmp;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        tmp = dir_ / (std::string(kTempPrefix) + std::to_string(::getpid()) + "-" +
-                      std::to_string(sequence.fetch_add(1)));
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST) break;
+    // A temporary file beside it ("settings.txt.tmp-PID-N", which a later start clears away),
+    // flushed and renamed over it.
+    try {
+        write_durably(file_, text);
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(std::string("settings: ") + e.what());
     }
-    auto fail = [&](const std::string& what, int err) {
-        ::unlink(tmp.c_str());
-        throw_io("cannot save settings file " + file_.string() + " (" + what + " " + tmp.string() + ")", err);
-    };
-    if (fd < 0) {
-        int err = errno;
-        throw_io("cannot save settings file " + file_.string() + " (creating " + tmp.string() + ")", err);
-    }
-    int err = write_all(fd, text);
-    if (err) {
-        ::close(fd);
-        fail("writing", err);
-    }
-    if (::fsync(fd) != 0) {
-        err = errno;
-        ::close(fd);
-        fail("syncing", err);
-    }
-    if (::close(fd) != 0) fail("closing", errno);
-    if (::rename(tmp.c_str(), file_.c_str()) != 0) fail("renaming", errno);
-    err = sync_dir(dir_);
-    if (err)
-        throw_io("cannot save settings file " + file_.string() + " (syncing folder " + dir_.string() + ")",
-                 err);
 }
 
 }  // namespace mk

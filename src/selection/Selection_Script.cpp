@@ -22,6 +22,14 @@ void Selection_Script::start() {
         find(hub_lock(c)).sprite_renderer().enabled = false;
         find(c.hub_button).tap_button().enabled = true;
     }
+    for (const Cosmetic& c : cosmetics())
+        if (is_made(c, engine().store())) {
+            SceneObject& mirror = find("Mirror");
+            mirror.sprite_renderer().enabled = true;
+            mirror.box_collider().enabled = true;
+            mirror.tap_button().enabled = true;
+            break;
+        }
     const GameManager& g = GameManager::Instance();
     if (g.sound == 0) find("Sound_Button").ui_image().sprite = engine().load_sprite("sound-on");
     if (g.sound == 1) find("Sound_Button").ui_image().sprite = engine().load_sprite("sound-off");
@@ -50,6 +58,11 @@ void Selection_Script::back() {
         move_local_x(strip, kPage2, kStepTime);
     else if (x == kPage2)
         move_local_x(strip, kPage1, kStepTime);
+}
+
+Routine Selection_Script::vanity_btn() {
+    co_await wait(kStepTime);
+    engine().load_scene("Vanity");
 }
 
 Routine Selection_Script::go_to_market(const char* cosmetic) {

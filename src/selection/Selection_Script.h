@@ -29,6 +29,7 @@ class Selection_Script : public Behaviour, public DimmedPopup {
     void privacy_btn();
     void sound_btn();
     void voice_over_btn();
+    Routine vanity_btn();  // the mirror: the vanity, shown once a cosmetic has been made
     void music_volume_btn();
     void effects_volume_btn();
 

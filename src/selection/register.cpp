@@ -24,6 +24,7 @@ void register_selection(BehaviourRegistry& r) {
             .message("voice_over_btn", &S::voice_over_btn)
             .message("music_volume_btn", &S::music_volume_btn)
             .message("effects_volume_btn", &S::effects_volume_btn)
+            .message("vanity_btn", &S::vanity_btn)
             .needs([](const S& s, Needs& n) {
                 for (const Cosmetic& c : cosmetics()) {
                     const std::string row = std::string("cosmetic '") + c.name + "': ";
@@ -43,6 +44,7 @@ void register_selection(BehaviourRegistry& r) {
                 for (Volume v : {Volume::Music, Volume::Effects})
                     for (int step = 0; step <= kVolumeSteps; ++step)
                         n.sprites.push_back(volume_sprite(v, step));
+                n.objects.push_back("Mirror");
             });
         for (const Cosmetic& c : cosmetics())
             t.message(c.hub_message, [name = c.name](S& s) { return s.go_to_market(name); });

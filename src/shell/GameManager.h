@@ -15,6 +15,9 @@ class GameManager {
     std::optional<std::string> scene_name;   // "market", a cosmetic, or "home"
     std::int32_t sound = 0;                  // background music: 0 on, 1 off
     std::int32_t voiceover = 0;              // voice-over: 0 on, 1 off
+    // The cosmetic whose "try it on" opened the vanity: its tool comes in the hand. The vanity
+    // takes it (and clears it) when it starts.
+    std::optional<std::string> vanity_tool;
 
   private:
     GameManager() = default;

@@ -278,6 +278,25 @@ TEST(SceneLoad, HostileContentIsRefusedWithAClearError) {
          R"({"name": "Spin"})",
          R"({"id": "far", "target": "Spin", "property": "local_x", "to": 1e300, "duration": 1})",
          {"tween 'far'", "to is out of range"}},
+        {"paint_huge",
+         R"({"name": "Cheek", "paint": {"shapes": [{"ellipse": [0, 0, 40, 1]}]}})",
+         "",
+         {"object 'Cheek'", "a paint layer larger than 512 cells a side"}},
+        {"paint_shapes",
+         R"({"name": "Cheek", "paint": {"shapes": [)" +
+             [] {
+                 std::string many;
+                 for (int i = 0; i < 40; ++i)
+                     many += std::string(i ? "," : "") + R"({"ellipse": [0, 0, 1, 1]})";
+                 return many;
+             }() +
+             "]}}",
+         "",
+         {"object 'Cheek'", "paint of 40 shapes (at most 16)"}},
+        {"paint_shape",
+         R"({"name": "Cheek", "paint": {"shapes": [{"ellipse": [0, 0, 1]}]}})",
+         "",
+         {"object 'Cheek'", "paint ellipse expects [cx, cy, rx, ry]"}},
         {"duration",
          R"({"name": "Spin"})",
          R"({"id": "slow", "target": "Spin", "property": "local_x", "to": 1, "duration": 1e300})",

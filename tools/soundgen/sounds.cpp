@@ -728,6 +728,33 @@ Signal brush(double seconds) {
     return highpass(soften(out, 6000.0), 400.0);
 }
 
+// ---- the vanity -----------------------------------------------------------------------
+
+Signal vanity_chime(double seconds) {  // a zone made up: a soft rising triad of bells, then a twinkle
+    Signal out(samples_for(seconds + 0.4), 0.0);
+    play(out, parse_part("G5/0.5@0.55 B5/0.5@0.6 D6/0.5@0.65 G6/2@0.7"), I::kBell, 300.0, 0.45);
+    play(out, parse_part("r/1.5 D7/0.25@0.35 G7/1.5@0.4"), I::kGlock, 300.0, 0.18);
+    out = reverb(out, 0.35, 0.2);
+    set_length(out, seconds);
+    fade_out(out, 0.2);
+    return out;
+}
+
+Signal camera_shutter(double seconds) {  // a toy camera: click-clack, then a soft twinkle
+    Signal out(samples_for(seconds), 0.0);
+    mix_into(out, tick(251, 2400.0, 1.0, 0.012), 0.0, 0.7);
+    mix_into(out, tick(252, 1500.0, 1.0, 0.02), 0.07, 0.6);
+    mix_into(out, blip(Wave::kSine, 1800.0, 2600.0, 0.05, 0.003, 0.2, seconds), 0.1, 0.12);
+    play(out, parse_part("r/0.5 E7/1@0.35"), I::kGlock, 360.0, 0.12);
+    return soften(out, 9000.0);
+}
+
+Signal mirror_swish(double seconds) {  // the next face glides into the mirror
+    Signal out = whoosh(241, seconds, 900.0, 3200.0, 1.5, 0.6);
+    mix_into(out, blip(Wave::kSine, 660.0, 990.0, 0.12, 0.004, 0.14, seconds), 0.16, 0.18);
+    return highpass(soften(out, 7000.0), 250.0);
+}
+
 // ---- eye shadow -----------------------------------------------------------------------
 
 Signal stir_stick(double seconds) {  // a thin wooden stick whisked round a small glass jar
@@ -1030,6 +1057,9 @@ constexpr SoundRecipe kSounds[] = {
     {"pour_color_jar", 2.8, false, pour_color_jar},
     {"pour_base", 2.9, false, pour_base},
     {"fill_bottle", 2.8, false, fill_bottle},
+    {"vanity_chime", 1.1, false, vanity_chime},
+    {"mirror_swish", 0.35, false, mirror_swish},
+    {"camera_shutter", 0.45, false, camera_shutter},
 };
 
 }  // namespace

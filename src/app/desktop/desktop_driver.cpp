@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/desktop/desktop.h"
+#include "app/desktop/picture_taker.h"
 #include "app/runner/output_file.h"
 
 namespace mk {
@@ -134,6 +135,7 @@ void DesktopDriver::frame() {
         SDL_ShowCursor(cursor_shown_ ? SDL_ENABLE : SDL_DISABLE);
     }
     draw();
+    take_pictures(engine_, window_, window_.view());
     window_.present();
     window_.wait_for_next_frame();
 }

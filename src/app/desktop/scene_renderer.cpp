@@ -36,6 +36,7 @@ std::vector<SceneRenderer::Item> SceneRenderer::draw_list(
             items.push_back({o.image->order, o.load_order(), Part::Image, &o});
         if (o.label && o.label->enabled && !o.label->text.empty())
             items.push_back({o.label->order, o.load_order(), Part::Label, &o});
+        if (o.paint && o.paint->enabled) items.push_back({o.paint->order, o.load_order(), Part::Paint, &o});
         if (o.particles && !o.particles->particles().empty())
             items.push_back({o.sorting_order(), o.load_order(), Part::Particles, &o});
     }
@@ -61,6 +62,7 @@ void SceneRenderer::draw(const Engine& engine, const GameView& view) {
         turned_view_w_ = view.w;
     }
     still_.begin_frame(view.rect(), swapped);
+    if (swapped) paint_.clear();
     if (frame_ % 128 == 0) std::erase_if(turned_asked_, [&](const auto& a) { return a.second + 2 < frame_; });
     text_.next_frame();
     particles_.next_frame();
@@ -296,6 +298,9 @@ void SceneRenderer::draw_item(const Item& item, const GameView& view) {
         }
         case Part::Particles:
             particles_.draw(*o.particles, view);
+            break;
+        case Part::Paint:
+            paint_.draw(o, matrix_of(o), view);
             break;
     }
 }

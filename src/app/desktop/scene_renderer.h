@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/desktop/game_view.h"
+#include "app/desktop/paint_renderer.h"
 #include "app/desktop/particle_renderer.h"
 #include "app/desktop/press_feedback.h"
 #include "app/desktop/quad.h"
@@ -36,7 +37,7 @@ class SceneRenderer {
     // Runs of sprites drawn as one texture in the last frame.
     std::size_t still_runs() const { return still_.drawn_as_one(); }
 
-    enum class Part { Sprite, Image, Label, Particles };
+    enum class Part { Sprite, Image, Label, Particles, Paint };
     struct Item {
         int order;
         int load_order;
@@ -93,6 +94,7 @@ class SceneRenderer {
     std::map<TurnedKey, std::uint64_t> turned_asked_;
     int turned_view_w_ = 0;
     StillRuns still_{renderer_};
+    PaintRenderer paint_{renderer_};
 };
 
 }  // namespace mk

@@ -28,7 +28,7 @@ class Autoplayer {
     void run() {
         for (int scenes = 0; scenes < 200; ++scenes) {
             const std::string scene = e_.scene_name();
-            if (scene == "Selection" && !to_make()) return;
+            if (scene == "Selection" && !to_make() && made_up_) return;
             if (scene == "Title")
                 play("until scene Splash 10");
             else if (scene == "Splash")
@@ -36,6 +36,8 @@ class Autoplayer {
                      "until scene MainMenu 10");
             else if (scene == "MainMenu")
                 play("wait 2\ntap-message play_btn\nuntil scene Selection 5");
+            else if (scene == "Selection" && !to_make())
+                play("wait 1\ntap Mirror\nuntil scene Vanity 3");  // every one made: now put them on
             else if (scene == "Selection")
                 hub();
             else if (scene == "Loading")
@@ -44,7 +46,10 @@ class Autoplayer {
                 market();
             else if (scene == "Celebration")
                 play("until scene Selection 15");
-            else
+            else if (scene == "Vanity") {
+                made_up_ = true;
+                making(scene);  // its plan puts on every one and goes home
+            } else
                 making(scene);
         }
         fail("autoplay", "went round too many scenes without finishing");
@@ -143,6 +148,7 @@ class Autoplayer {
     Random rng_;  // its own stream: the player's choices leave the game's random numbers alone
     ScenarioSettings settings_;
     std::set<std::string> made_;  // the cosmetics this run has made
+    bool made_up_ = false;        // and put on at the vanity
 };
 
 }  // namespace

@@ -24,6 +24,7 @@ class HeadlessDriver : public FrameDriver {
     Engine& engine() override { return engine_; }
     void frame() override {
         engine_.step(step_);
+        engine_.pictures().take();  // no pixels to take them from
         if (state_) state_->after_frame();
     }
     // Also traces the objects' state between the events (--trace-state).

@@ -47,6 +47,7 @@ const std::map<std::string, std::vector<Arg>, std::less<>> kExpectProps = {
     {"order", {Arg::Value}},
     {"playing", {Arg::Flag}},
     {"count", {Arg::Value}},
+    {"coverage", {Arg::Value}},
 };
 
 // Far beyond any scenario, and far inside what the tick counter holds.
@@ -258,6 +259,48 @@ class Runner {
         frame();
     }
 
+    // Sweeps the tool's tip (its origin) row by row over the box of a paint layer, back and forth,
+    // until the layer is done (90% covered), or bare when the sweeps take paint off (the sponge).
+    void paint(SceneObject& tool, SceneObject& zone) {
+        wait_for_advert();
+        if (!zone.paint) fail("'" + zone.name() + "' carries no paint layer");
+        const CoverageGrid& grid = zone.paint->grid;
+        Affine m = zone.world_matrix();
+        Vec2 o = grid.origin(), size = grid.size();
+        Vec3 lo = m.apply({o.x, o.y, 0}), hi = m.apply({o.x + size.x, o.y + size.y, 0});
+        Vec2 start = collider_centre(tool);
+        Vec3 pos = tool.position();
+        Vec2 offset{pos.x - start.x, pos.y - start.y};
+        e_.input().press(start);
+        frame();
+        Ticks limit = e_.now() + to_ticks(120);
+        constexpr float kRow = 0.06f, kStep = 0.08f;
+        float before = grid.coverage();
+        bool wiping = false;
+        auto done = [&] { return wiping ? grid.coverage() == 0 : grid.coverage() >= 0.9f; };
+        auto tip_to = [&](float x, float y) {
+            e_.input().move({x - offset.x, y - offset.y});
+            frame();
+            if (e_.now() >= limit) fail("painting did not finish '" + zone.name() + "'");
+        };
+        bool right = true;
+        while (!done()) {
+            for (float y = hi.y; y >= lo.y && !done(); y -= kRow) {
+                float from = right ? lo.x : hi.x, to = right ? hi.x : lo.x;
+                int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(to - from) / kStep)));
+                for (int i = 0; i <= steps && !done(); ++i)
+                    tip_to(from + (to - from) * static_cast<float>(i) / static_cast<float>(steps), y);
+                right = !right;
+            }
+            float now = grid.coverage();
+            if (now == before) fail("'" + tool.name() + "' paints nothing on '" + zone.name() + "'");
+            wiping = wiping || now < before;
+            before = now;
+        }
+        e_.input().release(e_.input().position());
+        frame();
+    }
+
     void stir(SceneObject& tool, int target) {
         wait_for_advert();
         if (!draggable(tool)) fail("'" + tool.name() + "' carries no drag component to stir with");
@@ -364,6 +407,10 @@ class Runner {
         } else if (prop == "playing") {
             need(1);
             expect_flag(what, o.audio_source().is_playing(), v[0]);
+        } else if (prop == "coverage") {
+            need(1);
+            if (!o.paint) fail("'" + w[1] + "' carries no paint layer");
+            expect_near(what, o.paint->grid.coverage(), number(v[0]));
         } else if (prop == "count") {
             need(1);
             const int* c = stir_count(o);
@@ -465,6 +512,7 @@ class Runner {
         drag(object(w[1]), point(w[2], w[3]), w.size() > 4 ? number(w[4]) : 0.3);
     }
     void stir_cmd(const std::vector<std::string>& w) { stir(object(w[1]), static_cast<int>(number(w[2]))); }
+    void paint_cmd(const std::vector<std::string>& w) { paint(object(w[1]), object(w[2])); }
 
     void press_cmd(const std::vector<std::string>& w) {
         wait_for_advert();
@@ -561,6 +609,12 @@ const std::vector<Command>& Runner::commands() {
          "stir OBJ N                      swing the stirring tool OBJ, once at rest, until its stir count "
          "reaches N",
          &R::stir_cmd},
+        {"paint",
+         {A::Word, A::Word},
+         0,
+         "paint TOOL ZONE                 sweep the vanity's TOOL over the paint layer ZONE until it is done "
+         "or bare",
+         &R::paint_cmd},
         {"press",
          {A::Point, A::Point},
          0,

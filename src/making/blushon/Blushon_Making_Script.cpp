@@ -271,10 +271,11 @@ Routine Blushon_Making_Script::bowl_wait2() {
         .away = Vec2{5.87f, 1.64f}};
     co_await pour_stream(*this, bowl, pouring);
     move(find("Kit"), {-0.07f, 0.34f}, 0.3);
-    co_await finish(*this);
+    co_await finish(*this, "blushon", color_select);
 }
 
 Routine Blushon_Making_Script::next() { return route_next(*this, "blushon"); }
 Routine Blushon_Making_Script::home() { return route_home(*this, "blushon"); }
+Routine Blushon_Making_Script::try_on() { return route_try_on(*this, "blushon"); }
 
 }  // namespace mk

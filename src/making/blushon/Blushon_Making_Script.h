@@ -53,6 +53,7 @@ class Blushon_Making_Script : public Behaviour, public StirCountSource {
     Routine bowl_wait2();
     Routine next();
     Routine home();
+    Routine try_on();  // the vanity, this cosmetic's tool in the hand
 
     // A colour button's step: its buttons are made from the scene's colours (register.cpp).
     Routine choose_color(const char* bottle, const char* word);

@@ -16,7 +16,8 @@ void register_blushon(BehaviourRegistry& registry) {
                 .message("oven_btn", &S::oven_btn)
                 .message("kit_close_btn", &S::kit_close_btn)
                 .message("next", &S::next)
-                .message("home", &S::home);
+                .message("home", &S::home)
+                .message("try_on", &S::try_on);
         },
         MakingNeeds{
             .hints = 8,

@@ -180,10 +180,11 @@ Routine EyeShade_Making_Script::stick_wait() {
     move(find("Jar"), {0.12f, 0.39f}, 0.3).ease(Ease::Linear);
     co_await wait(0.3);
 
-    co_await finish(*this);
+    co_await finish(*this, "eyeshade", color_select);
 }
 
 Routine EyeShade_Making_Script::next() { return route_next(*this, "eyeshade"); }
 Routine EyeShade_Making_Script::home() { return route_home(*this, "eyeshade"); }
+Routine EyeShade_Making_Script::try_on() { return route_try_on(*this, "eyeshade"); }
 
 }  // namespace mk

@@ -13,7 +13,8 @@ void register_eyeshade(BehaviourRegistry& registry) {
                 .field("obj2", &S::obj2)
                 .field("threshold2", &S::threshold2)
                 .message("next", &S::next)
-                .message("home", &S::home);
+                .message("home", &S::home)
+                .message("try_on", &S::try_on);
         },
         MakingNeeds{
             .hints = 2,

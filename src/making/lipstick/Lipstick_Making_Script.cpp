@@ -286,10 +286,11 @@ Routine Lipstick_Making_Script::oven_door_btn3() {
     scale(lipstick, {1, 1}, 0.3).ease(Ease::Linear);
     co_await wait(0.3);
 
-    co_await finish(*this);
+    co_await finish(*this, "lipstick", color_select);
 }
 
 Routine Lipstick_Making_Script::next() { return route_next(*this, "lipstick"); }
 Routine Lipstick_Making_Script::home() { return route_home(*this, "lipstick"); }
+Routine Lipstick_Making_Script::try_on() { return route_try_on(*this, "lipstick"); }
 
 }  // namespace mk

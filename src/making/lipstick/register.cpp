@@ -16,7 +16,8 @@ void register_lipstick(BehaviourRegistry& registry) {
                 .message("oven_btn", &S::oven_btn)
                 .message("oven_door_btn3", &S::oven_door_btn3)
                 .message("next", &S::next)
-                .message("home", &S::home);
+                .message("home", &S::home)
+                .message("try_on", &S::try_on);
         },
         MakingNeeds{
             .hints = 7,

@@ -303,10 +303,11 @@ Routine Mascara_Making_Script::bowl_wait2() {
     move(tube, {-0.5f, 1.35f}, 0.3).ease(Ease::Linear);
     co_await wait(0.3);
     // 7.
-    co_await finish(*this);
+    co_await finish(*this, "mascara", "Black");  // the one colour it comes in
 }
 
 Routine Mascara_Making_Script::next() { return route_next(*this, "mascara"); }
 Routine Mascara_Making_Script::home() { return route_home(*this, "mascara"); }
+Routine Mascara_Making_Script::try_on() { return route_try_on(*this, "mascara"); }
 
 }  // namespace mk

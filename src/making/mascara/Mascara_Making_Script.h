@@ -64,6 +64,7 @@ class Mascara_Making_Script : public Behaviour, public StirCountSource {
     Routine bowl_wait2();
     Routine next();
     Routine home();
+    Routine try_on();  // the vanity, this cosmetic's tool in the hand
 
   private:
     Routine pour_item(const MascaraPour& pour);

@@ -39,7 +39,8 @@ void register_mascara(BehaviourRegistry& registry) {
                 .message("oven_door_btn3", &S::oven_door_btn3)
                 .message("oven_btn", &S::oven_btn)
                 .message("next", &S::next)
-                .message("home", &S::home);
+                .message("home", &S::home)
+                .message("try_on", &S::try_on);
         },
         mascara_needs());
 }

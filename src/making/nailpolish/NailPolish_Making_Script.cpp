@@ -172,11 +172,12 @@ Routine NailPolish_Making_Script::bowl_wait() {
     move(find("NailPolish"), {0.13f, 1.04f}, 0.3).ease(Ease::Linear);
     co_await wait(0.3);
 
-    co_await finish(*this);
+    co_await finish(*this, "nailpolish", color_select);
 }
 
 // The last cosmetic: both lead to the hub and store nothing.
 Routine NailPolish_Making_Script::next() { return route_next(*this, "nailpolish"); }
 Routine NailPolish_Making_Script::home() { return route_home(*this, "nailpolish"); }
+Routine NailPolish_Making_Script::try_on() { return route_try_on(*this, "nailpolish"); }
 
 }  // namespace mk

@@ -11,7 +11,8 @@ void register_nailpolish(BehaviourRegistry& registry) {
             t.field("obj", &S::obj)
                 .field("threshold", &S::threshold)
                 .message("next", &S::next)
-                .message("home", &S::home);
+                .message("home", &S::home)
+                .message("try_on", &S::try_on);
         },
         MakingNeeds{
             .hints = 1,

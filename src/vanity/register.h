@@ -1,0 +1,6 @@
+#pragma once
+#include "platform/behaviour.h"
+
+namespace mk {
+void register_vanity(BehaviourRegistry& registry);
+}  // namespace mk

@@ -150,6 +150,8 @@ void stirring_ends(Behaviour& self) {
 }
 
 Routine finish(Behaviour& self, const char* cosmetic, std::string_view color) {
+    // Next and Home both lead through the loading screen: the player can make it ahead.
+    self.engine().expect_scene("Loading");
     const Cosmetic& own = cosmetic_named(cosmetic);
     if (int key = color_key_value(color)) self.engine().store_key(color_key(own), key);
     // The finish's own Home takes over from the corner button.

@@ -19,7 +19,10 @@ void GetName::on_press() {
 
 Market_Script::Market_Script() : groups(cosmetics().size()) {}
 
-void Market_Script::start() { start_routine("opening", opening()); }
+void Market_Script::start() {
+    engine().expect_scene("Loading");  // where Next leads: the player can make it ahead
+    start_routine("opening", opening());
+}
 
 Routine Market_Script::opening() {
     const auto& chosen = GameManager::Instance().object_name;

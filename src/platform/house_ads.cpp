@@ -28,19 +28,11 @@ void HouseAds::show_banner() {
 void HouseAds::show_interstitial() {
     bool show = !off_ && !interstitial_ && now_ >= to_ticks(kQuietStart) &&
                 (!ever_shown_ || now_ - shown_at_ >= to_ticks(kMinGap));
-    // The next one the child can make, after the last one shown, but not the one she is going
-    // to make now: when that is all there is to show, none is shown. With nothing offered at all
-    // the advert is for the game itself (no promotion).
-    const int count = static_cast<int>(promotions_.size());
-    const int last = promotion_ < 0 ? 0 : promotion_;
-    int next = -1;
+    // When the one she is going to make now is all there is to show, none is shown. With nothing
+    // offered at all the advert is for the game itself (no promotion).
+    int next = next_promotion();
     bool any = false;
-    for (int step = 1; show && step <= count && next < 0; ++step) {
-        int which = (last + step) % count;
-        if (!offered(which)) continue;
-        any = true;
-        if (which != upcoming_) next = which;
-    }
+    for (int which = 0; which < static_cast<int>(promotions_.size()); ++which) any = any || offered(which);
     show = show && (next >= 0 || !any);
     if (show) {
         interstitial_ = true;
@@ -64,6 +56,18 @@ void HouseAds::update(Ticks now) {
 }
 
 void HouseAds::set_promotions(std::vector<Promotion> promotions) { promotions_ = std::move(promotions); }
+
+int HouseAds::next_promotion() const {
+    // The next one the child can make, after the last one shown, but not the one she is going to
+    // make now.
+    const int count = static_cast<int>(promotions_.size());
+    const int last = promotion_ < 0 ? 0 : promotion_;
+    for (int step = 1; step <= count; ++step) {
+        int which = (last + step) % count;
+        if (offered(which) && which != upcoming_) return which;
+    }
+    return -1;
+}
 
 bool HouseAds::offered(int which) const {
     if (which < 0 || which >= static_cast<int>(promotions_.size())) return false;

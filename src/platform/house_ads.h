@@ -41,6 +41,9 @@ class HouseAds : public Ads {
     const std::vector<Promotion>& promotions() const { return promotions_; }
     // Which of the promotions the interstitial shows (the last one shown), or -1 before the first.
     int promotion() const { return promotion_; }
+    // Which the next interstitial will show: the next one the child can make after the last one
+    // shown, not the one she is going to make now; -1 for none (a player can draw it ahead).
+    int next_promotion() const;
     // Which the banner shows at game time `seconds`: it takes turns, kBannerTurn seconds each, among
     // those offered now; -1 when none is.
     int banner_promotion(double seconds) const;

@@ -15,6 +15,7 @@ void Selection_Script::update() {
 }
 
 void Selection_Script::start() {
+    engine().expect_scene("Loading");  // where every card leads: the player can make it ahead
     for (const Cosmetic& c : cosmetics()) {
         // Only exactly 1 unlocks; the content's locked look stays otherwise.
         if (!c.unlock_key || engine().store().get(c.unlock_key) != 1) continue;

@@ -25,6 +25,7 @@
 #include "app/desktop/raster_cache.h"
 #include "app/desktop/svg_sprite.h"
 #include "app/desktop/texture_upload.h"
+#include "app/desktop/turned_sprite.h"
 #include "app/runner/session.h"
 #include "platform/house_ads.h"
 #include "shell/GameManager.h"
@@ -409,6 +410,57 @@ TEST(RenderQuad, ATurnedSpriteDrawnOnlyWhereItShowsIsTheSamePicture) {
                 }
             EXPECT_EQ(unlike, 0) << degrees << " degrees, mirrored " << flip_x;
         }
+}
+
+TEST(RenderQuad, ASpriteTurnedByHandIsThePictureTheTrianglesDraw) {
+    SurfacePtr ring = ring_picture(200);
+    GameView view = GameView::fit(360, 640);
+    auto draw = [&](float degrees, bool flip_x, SDL_Color color, bool by_hand) {
+        SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 360, 640, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_Renderer* r = SDL_CreateSoftwareRenderer(target.get());
+        SDL_SetRenderDrawColor(r, 30, 60, 90, 255);
+        SDL_RenderClear(r);
+        Affine m = Affine::trs({0.4f, -0.3f, 0}, Quat::from_euler({0, 0, degrees}), {1.1f, 1.1f, 1});
+        if (by_hand) {
+            TurnedSprite turned(r, SDL_PIXELFORMAT_ARGB8888);
+            EXPECT_TRUE(turned.draw(view, m, 3.0f, 3.0f, ring.get(), color, flip_x));
+            SDL_RenderPresent(r);
+        } else {
+            TexturePtr t(SDL_CreateTextureFromSurface(r, ring.get()));
+            SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+            draw_quad(r, view, m, 3.0f, 3.0f, t.get(), color, flip_x);
+            SDL_RenderPresent(r);
+        }
+        SDL_DestroyRenderer(r);
+        return target;
+    };
+    for (float degrees : {17.0f, 45.0f, 133.0f})
+        for (bool flip_x : {false, true})
+            for (SDL_Color color : {SDL_Color{255, 255, 255, 255}, SDL_Color{255, 128, 64, 128}}) {
+                SurfacePtr triangles = draw(degrees, flip_x, color, false),
+                           hand = draw(degrees, flip_x, color, true);
+                // Both take each pixel's nearest texel, rounded their own way (the triangles snap
+                // their corners to whole pixels): every pixel is one the triangles drew within two
+                // pixels of there, to a unit or two of blending.
+                auto rgb = [](const SDL_Surface* s, int x, int y) {
+                    Uint8 r, g, b;
+                    SDL_GetRGB(static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x], s->format, &r, &g,
+                               &b);
+                    return Rgb{r, g, b};
+                };
+                int unlike = 0;
+                for (int y = 2; y + 2 < hand->h; ++y)
+                    for (int x = 2; x + 2 < hand->w; ++x) {
+                        Rgb c = rgb(hand.get(), x, y);
+                        bool found = false;
+                        for (int dy = -2; dy <= 2 && !found; ++dy)
+                            for (int dx = -2; dx <= 2 && !found; ++dx)
+                                found = near(rgb(triangles.get(), x + dx, y + dy), c, 2);
+                        unlike += !found;
+                    }
+                EXPECT_EQ(unlike, 0) << degrees << " degrees, mirrored " << flip_x << ", alpha "
+                                     << int{color.a};
+            }
 }
 
 TEST(RenderQuad, AnUnscaledCopyCutToWhereItShowsLeavesOutTheEmptyCornersOnly) {
@@ -1025,6 +1077,25 @@ TEST(RenderAdverts, BannerAndInterstitialAreDrawnWithTheirMarkAndCloseButton) {
         << "the game above it";
     EXPECT_FALSE(near(world_at(s.get(), 0, -4.2f), world_at(without.get(), 0, -4.2f), 20))
         << "covered by the strip";
+}
+
+TEST(RenderAdverts, AnInterstitialDrawnAheadABandAFrameIsTheOneDrawnAtOnce) {
+    auto shown = [](bool ahead) {
+        Player p("render_test");
+        if (ahead) p.run(1.0);  // the next one is drawn ahead meanwhile
+        auto& ads = dynamic_cast<HouseAds&>(p.engine().ads());
+        int next = ads.next_promotion();
+        ads.update(to_ticks(HouseAds::kQuietStart + 1));
+        ads.show_interstitial();
+        EXPECT_EQ(ads.promotion(), next) << "the one drawn ahead is the one shown";
+        return p.picture();
+    };
+    SurfacePtr ahead = shown(true), at_once = shown(false);
+    ASSERT_EQ(ahead->h, at_once->h);
+    int differ = 0;
+    for (int y = 0; y < ahead->h; ++y)
+        for (int x = 0; x < ahead->w; ++x) differ += !near(at(ahead.get(), x, y), at(at_once.get(), x, y), 2);
+    EXPECT_EQ(differ, 0) << "no seams between the bands";
 }
 
 TEST(RenderAdverts, EachDrawingIsItsOwnAndAnyOtherCosmeticGetsAPlainOne) {

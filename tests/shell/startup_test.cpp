@@ -1,6 +1,8 @@
 // The road from launch to the main menu, on the real content.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fixtures/fixture.h"
 #include "game/cosmetics.h"
 #include "shell/GameManager.h"
@@ -181,6 +183,17 @@ INSTANTIATE_TEST_SUITE_P(AllTargets, Router, ::testing::ValuesIn([] {
                              return cases;
                          }()),
                          [](const auto& info) { return std::string(info.param.scene_name); });
+
+TEST_F(Startup, TheHubAndTheMarketAnnounceTheLoadingScreenTheyLeadTo) {
+    GameManager::Instance().object_name = "blushon";
+    for (const char* scene : {"Selection", "Market_Scene"}) {
+        TestGame game;
+        game->load_scene_now(scene);
+        game.frame();
+        const auto& expected = game->expected_scenes();
+        EXPECT_NE(std::find(expected.begin(), expected.end(), "Loading"), expected.end()) << scene;
+    }
+}
 
 TEST_F(Startup, RouterWithAnUnknownTargetStaysOnTheLoadingScene) {
     GameManager::Instance().scene_name = "Market";  // case matters

@@ -32,12 +32,75 @@ void AdvertRenderer::draw(Engine& engine, const GameView& view) {
         cached_banner(view, *ads, shown);
         if (ads->banner_dimmed()) dim_banner(view);
     }
-    Canvas canvas(renderer_, view);
-    int promoted = ads->promotion();
-    if (ads->interstitial_visible())
-        interstitial(canvas, promoted >= 0 && promoted < count
-                                 ? ads->promotions()[static_cast<std::size_t>(promoted)].name
-                                 : std::string());
+    auto name_of = [&](int which) {
+        return which >= 0 && which < count ? ads->promotions()[static_cast<std::size_t>(which)].name
+                                           : std::string();
+    };
+    if (ads->interstitial_visible()) {
+        std::string name = name_of(ads->promotion());
+        if (!make_interstitial(view, name, -1)) {
+            Canvas canvas(renderer_, view);
+            interstitial(canvas, name);
+            return;
+        }
+        SDL_Rect dst = view.rect();
+        SDL_RenderCopy(renderer_, interstitial_.texture.get(), nullptr, &dst);
+    } else if (!ads->off()) {
+        make_interstitial(view, name_of(ads->next_promotion()),
+                          (view.h + kInterstitialBands - 1) / kInterstitialBands);
+    }
+}
+
+bool AdvertRenderer::make_interstitial(const GameView& view, const std::string& name, int rows) {
+    Interstitial& m = interstitial_;
+    if (m.failed) return false;
+    if (m.name != name || m.w != view.w || m.h != view.h) {
+        m.rows_done = 0;
+        m.name = name;
+        if (m.w != view.w || m.h != view.h) {
+            m.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                              view.w, view.h));
+            m.w = view.w;
+            m.h = view.h;
+            if (!m.texture) return !(m.failed = true);
+            // Opaque all over (its gradient covers the view): a plain copy.
+            SDL_SetTextureBlendMode(m.texture.get(), SDL_BLENDMODE_NONE);
+        }
+    }
+    if (m.rows_done >= m.h) return true;
+    int band = rows < 0 ? m.h - m.rows_done : std::min(rows, m.h - m.rows_done);
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    SDL_Rect clip_before;
+    SDL_RenderGetClipRect(renderer_, &clip_before);
+    bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    if (SDL_SetRenderTarget(renderer_, m.texture.get()) != 0) {
+        SDL_SetRenderTarget(renderer_, before);
+        m.texture.reset();
+        return !(m.failed = true);
+    }
+    // Only this band's rows: shapes are filled only where they meet the clip.
+    SDL_Rect rect{0, m.rows_done, m.w, band};
+    SDL_RenderSetClipRect(renderer_, &rect);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &rect);
+    GameView local = view;
+    local.x = 0;
+    local.y = 0;
+    Canvas canvas(renderer_, local);
+    // Words go on last, once, over the whole texture: a stretched copy cut by a band's clip
+    // samples differently from a whole one. No shape of the advert lies over them.
+    std::vector<Words> words;
+    deferred_words_ = &words;
+    interstitial(canvas, name);
+    deferred_words_ = nullptr;
+    m.rows_done += band;
+    if (m.rows_done >= m.h) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        for (const Words& w : words) text(canvas, w.s, w.cx, w.cy, w.size, w.max_w, w.fill, w.outline);
+    }
+    SDL_SetRenderTarget(renderer_, before);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip_before : nullptr);
+    return true;
 }
 
 void AdvertRenderer::cached_banner(const GameView& view, const HouseAds& ads, int which) {
@@ -91,6 +154,10 @@ void AdvertRenderer::dim_banner(const GameView& view) {
 
 void AdvertRenderer::text(Canvas& canvas, const std::string& s, float cx, float cy, float size, float max_w,
                           SDL_Color fill, SDL_Color outline) {
+    if (deferred_words_) {
+        deferred_words_->push_back({s, cx, cy, size, max_w, fill, outline});
+        return;
+    }
     float ppu = canvas.view().pixels_per_unit();
     auto t = text_.get(s, size, ppu, fill, outline);
     if (t.texture && t.w > max_w) t = text_.get(s, size * max_w / t.w, ppu, fill, outline);

@@ -4,6 +4,7 @@
 // HouseAds says) and both marked "Ad".
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,28 @@ class AdvertRenderer {
     TextRenderer& text_;
     std::vector<TexturePtr> banners_;  // one for each promotion
     int banner_view_w_ = 0, banner_view_h_ = 0;
+
+    // The interstitial is a full view of shapes, tens of milliseconds a frame in software. It is
+    // drawn ahead into a texture, a band of rows a frame, for the promotion the next one shows.
+    struct Interstitial {
+        TexturePtr texture;
+        std::optional<std::string> name;  // of the promotion drawn
+        int w = 0, h = 0;
+        int rows_done = 0;    // drawn from the top
+        bool failed = false;  // no render targets here: drawn straight away, every frame
+    };
+    // Draws `rows` more rows of the interstitial promoting `name` (all of them when negative);
+    // false when it cannot be drawn into a texture.
+    bool make_interstitial(const GameView& view, const std::string& name, int rows);
+    static constexpr int kInterstitialBands = 16;
+    Interstitial interstitial_;
+    // Words of a picture drawn in bands, kept for last (see make_interstitial).
+    struct Words {
+        std::string s;
+        float cx, cy, size, max_w;
+        SDL_Color fill, outline;
+    };
+    std::vector<Words>* deferred_words_ = nullptr;
 };
 
 }  // namespace mk

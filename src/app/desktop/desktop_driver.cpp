@@ -128,15 +128,23 @@ void DesktopDriver::frame() {
         }
         if (suspended_) return;
     }
+    Uint64 start = SDL_GetPerformanceCounter();
     engine_.step(window_.offscreen() ? kTicksPerSecond / settings_.fps : to_ticks(frame_seconds()));
+    Uint64 stepped = SDL_GetPerformanceCounter();
     audio_.sync(engine_);
     if (engine_.input().cursor_visible != cursor_shown_) {
         cursor_shown_ = engine_.input().cursor_visible;
         SDL_ShowCursor(cursor_shown_ ? SDL_ENABLE : SDL_DISABLE);
     }
+    Uint64 synced = SDL_GetPerformanceCounter();
     draw();
     take_pictures(engine_, window_, window_.view());
+    Uint64 drawn = SDL_GetPerformanceCounter();
     window_.present();
+    double ms = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    times_ = {static_cast<double>(stepped - start) * ms, static_cast<double>(synced - stepped) * ms,
+              static_cast<double>(drawn - synced) * ms,
+              static_cast<double>(SDL_GetPerformanceCounter() - drawn) * ms};
     window_.wait_for_next_frame();
 }
 

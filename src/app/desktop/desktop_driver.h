@@ -53,6 +53,11 @@ class DesktopDriver : public FrameDriver {
     bool preparing() const { return sprites_.prefetching(); }
     const SpriteCache& sprites() const { return sprites_; }
     const SceneRenderer& scene() const { return scene_; }
+    // Where the last frame's time went, in milliseconds (the frame benchmark names slow frames' causes).
+    struct FrameTimes {
+        double step = 0, sound = 0, draw = 0, present = 0;
+    };
+    const FrameTimes& last_frame() const { return times_; }
 
   private:
     void handle(const SDL_Event& event);
@@ -77,6 +82,7 @@ class DesktopDriver : public FrameDriver {
     bool suspended_ = false;
     bool cursor_shown_ = true;
     Uint64 last_counter_ = 0;
+    FrameTimes times_;
 };
 
 }  // namespace mk

@@ -7,61 +7,128 @@
 
 namespace mk {
 
-namespace {
+ParticleRenderer::ParticleRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), format_(texture_format(renderer)), in_software_(draws_in_software(renderer)) {}
 
-// A bright core that falls off smoothly to a clear edge, `size` pixels across.
-SurfacePtr soft_dot(int size, SDL_Color color) {
-    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!s) throw_sdl("cannot make a particle dot");
-    auto* pixels = static_cast<Uint8*>(s->pixels);
+const std::vector<Uint8>& ParticleRenderer::dot(int size) {
+    if (auto* d = dots_.find(size)) return *d;
+    // A bright core that falls off smoothly to a clear edge, `size` pixels across.
+    std::vector<Uint8> d(static_cast<std::size_t>(size) * size);
     float c = (static_cast<float>(size) - 1.0f) * 0.5f;
-    for (int y = 0; y < size; ++y) {
+    for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             float r = std::hypot(static_cast<float>(x) - c, static_cast<float>(y) - c) / (c + 0.5f);
             float a = std::clamp(1.0f - r, 0.0f, 1.0f);
-            a = a * a * (3.0f - 2.0f * a);
-            Uint8* p = pixels + y * s->pitch + x * 4;
-            p[0] = color.r;
-            p[1] = color.g;
-            p[2] = color.b;
-            p[3] = static_cast<Uint8>(std::lround(a * static_cast<float>(color.a)));
+            d[static_cast<std::size_t>(y) * size + x] =
+                static_cast<Uint8>(std::lround(a * a * (3.0f - 2.0f * a) * 255.0f));
         }
-    }
-    return s;
+    return dots_.insert(size, std::move(d));
 }
 
-}  // namespace
-
-ParticleRenderer::ParticleRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), format_(texture_format(renderer)) {}
-
-SDL_Texture* ParticleRenderer::dot(int diameter, SDL_Color color) {
-    Key key{diameter, pack(color)};
-    if (TexturePtr* t = dots_.find(key)) return t->get();
-    SurfacePtr s = soft_dot(diameter, color);
-    return dots_.insert(key, upload(renderer_, s.get(), format_, "a particle dot").texture).get();
+SDL_Texture* ParticleRenderer::canvas(int w, int h) {
+    if (canvas_ && w <= canvas_w_ && h <= canvas_h_) return canvas_.get();
+    canvas_w_ = std::max(w, canvas_w_);
+    canvas_h_ = std::max(h, canvas_h_);
+    canvas_.reset(SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STREAMING, canvas_w_, canvas_h_));
+    if (!canvas_) throw_sdl("cannot make the particles' texture");
+    SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_BLEND);
+    return canvas_.get();
 }
 
 void ParticleRenderer::draw(const ParticleSystem& system, const GameView& view) {
     const auto& particles = system.particles();
-    if (particles.empty()) return;
     SDL_Color tint = to_sdl_color(system.color);
+    if (particles.empty() || tint.a == 0) return;
+    std::vector<Dot> dots;
+    dots.reserve(particles.size());
     float ppu = view.pixels_per_unit();
+    SDL_Rect v = view.rect(), box{0, 0, 0, 0};
     for (const Particle& p : particles) {
         float life = p.life > 0 ? p.life : 1.0f;
         float fade = std::clamp(1.0f - p.age / life, 0.0f, 1.0f);
-        auto alpha = static_cast<Uint8>(std::lround(fade * 255.0f));
-        if (alpha == 0 || tint.a == 0) continue;
+        // The fade and the material's own alpha, as a tinted copy faded by its alpha gives them.
+        int alpha = static_cast<int>(std::lround(fade * 255.0f)) * tint.a / 255;
+        if (alpha == 0) continue;
         SDL_FPoint centre = view.to_pixels(p.pos);
         if (!std::isfinite(centre.x) || !std::isfinite(centre.y)) continue;
         float size = p.size * kQuadScale * ppu;
         if (!(size < 4096.0f)) continue;
         int d = std::max(1, static_cast<int>(std::lround(size)));
-        SDL_Rect dst{static_cast<int>(std::lround(centre.x - static_cast<float>(d) * 0.5f)),
-                     static_cast<int>(std::lround(centre.y - static_cast<float>(d) * 0.5f)), d, d};
-        SDL_Texture* t = dot(d, tint);
-        SDL_SetTextureAlphaMod(t, alpha);
-        SDL_RenderCopy(renderer_, t, nullptr, &dst);
+        SDL_Rect at{static_cast<int>(std::lround(centre.x - static_cast<float>(d) * 0.5f)),
+                    static_cast<int>(std::lround(centre.y - static_cast<float>(d) * 0.5f)), d, d};
+        SDL_Rect shown;
+        if (!SDL_IntersectRect(&at, &v, &shown)) continue;
+        SDL_UnionRect(&box, &shown, &box);
+        dots.push_back({at, static_cast<Uint8>(alpha)});
+    }
+    if (dots.empty()) return;
+    if (in_software_)
+        compose(dots, box, tint);
+    else
+        copy_each(dots, tint);
+}
+
+void ParticleRenderer::copy_each(const std::vector<Dot>& dots, SDL_Color tint) {
+    for (const Dot& d : dots) {
+        std::tuple<int, std::uint32_t> key{d.at.w, pack(tint)};
+        TexturePtr* t = dot_textures_.find(key);
+        if (!t) {
+            const std::vector<Uint8>& mask = dot(d.at.w);
+            SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, d.at.w, d.at.h, 32, format_));
+            if (!s) throw_sdl("cannot make a particle dot");
+            for (int y = 0; y < d.at.h; ++y)
+                for (int x = 0; x < d.at.w; ++x)
+                    reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] = SDL_MapRGBA(
+                        s->format, tint.r, tint.g, tint.b, mask[static_cast<std::size_t>(y) * d.at.w + x]);
+            t = &dot_textures_.insert(key, upload(renderer_, s.get(), format_, "a particle dot").texture);
+        }
+        SDL_SetTextureAlphaMod(t->get(), d.alpha);
+        SDL_RenderCopy(renderer_, t->get(), nullptr, &d.at);
+    }
+}
+
+void ParticleRenderer::compose(const std::vector<Dot>& dots, SDL_Rect box, SDL_Color tint) {
+    // Coverage summed as blending sums it: each dot over what lies beneath, a + b - ab.
+    coverage_.assign(static_cast<std::size_t>(box.w) * box.h, 0);
+    for (const Dot& d : dots) {
+        const std::vector<Uint8>& mask = dot(d.at.w);
+        int x0 = std::max(d.at.x, box.x), x1 = std::min(d.at.x + d.at.w, box.x + box.w);
+        int y0 = std::max(d.at.y, box.y), y1 = std::min(d.at.y + d.at.h, box.y + box.h);
+        for (int y = y0; y < y1; ++y) {
+            const Uint8* m = mask.data() + static_cast<std::size_t>(y - d.at.y) * d.at.w + (x0 - d.at.x);
+            Uint16* c = coverage_.data() + static_cast<std::size_t>(y - box.y) * box.w + (x0 - box.x);
+            for (int x = 0; x < x1 - x0; ++x) {
+                unsigned a = (m[x] * d.alpha + 127u) / 255u;
+                c[x] = static_cast<Uint16>(std::min(255u, a + c[x] - (a * c[x] + 127u) / 255u));
+            }
+        }
+    }
+    SDL_Texture* t = canvas(box.w, box.h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_Rect whole{0, 0, box.w, box.h};
+    if (SDL_LockTexture(t, &whole, &pixels, &pitch) != 0) throw_sdl("cannot fill the particles' texture");
+    SDL_PixelFormat* f = SDL_AllocFormat(format_);
+    Uint32 rgb = SDL_MapRGBA(f, tint.r, tint.g, tint.b, 0);
+    for (int y = 0; y < box.h; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch);
+        const Uint16* c = coverage_.data() + static_cast<std::size_t>(y) * box.w;
+        for (int x = 0; x < box.w; ++x) row[x] = rgb | (static_cast<Uint32>(c[x]) << f->Ashift);
+    }
+    SDL_FreeFormat(f);
+    SDL_UnlockTexture(t);
+    // Only the rows where dots lie, each band cut to its dots' columns.
+    constexpr int kBand = 16;
+    for (int y0 = 0; y0 < box.h; y0 += kBand) {
+        int y1 = std::min(box.h, y0 + kBand), x0 = box.w, x1 = 0;
+        for (const Dot& d : dots)
+            if (d.at.y - box.y < y1 && d.at.y + d.at.h - box.y > y0)
+                x0 = std::min(x0, d.at.x - box.x), x1 = std::max(x1, d.at.x + d.at.w - box.x);
+        x0 = std::max(x0, 0), x1 = std::min(x1, box.w);
+        if (x0 >= x1) continue;
+        SDL_Rect src{x0, y0, x1 - x0, y1 - y0}, dst{box.x + x0, box.y + y0, x1 - x0, y1 - y0};
+        SDL_RenderCopy(renderer_, t, &src, &dst);
     }
 }
 

@@ -10,8 +10,11 @@ void ScenePrefetch::update(Engine& engine, const GameView& view) {
     scene_loads_ = engine.scene_loads();
     ppu_ = view.pixels_per_unit();
     done_ = expected;
-    // The expected scenes' sprites, those in their view first. A sprite staged outside the view
-    // is made too: a scene's start may bring it in.
+    // The expected scenes' sprites, those in their view first, and then what the current scene
+    // may show later (its first frame made what it shows): sprites outside the view, faded out or
+    // hidden (the lipstick's colours). A sprite staged outside the view is made too, while there
+    // is room: a scene's start may bring it in (the menu's flying in).
+    using Where = SceneRenderer::Where;
     std::vector<SpriteCache::Request> requests;
     for (const std::string& name : expected) {
         if (name == engine.scene_name()) continue;
@@ -23,14 +26,26 @@ void ScenePrefetch::update(Engine& engine, const GameView& view) {
         }
         try {
             auto items = SceneRenderer::draw_list(staged.objects);
-            auto in_view = scene_.exact_requests(items, view, SceneRenderer::Where::InView);
-            auto off_view = scene_.exact_requests(items, view, SceneRenderer::Where::OffView);
-            for (auto& r : off_view) r.if_room = true;  // a popup waiting above the view
+            auto in_view = scene_.exact_requests(items, view, Where::InView);
+            auto off_view = scene_.exact_requests(items, view, Where::OffView);
+            for (auto& r : off_view) r.if_room = true;
             requests.insert(requests.end(), in_view.begin(), in_view.end());
             requests.insert(requests.end(), off_view.begin(), off_view.end());
         } catch (const ContentError&) {
             continue;  // a broken sprite: the scene's first frame names it
         }
+    }
+    try {
+        std::vector<SpriteCache::Request> later;
+        auto shown = SceneRenderer::draw_list(engine), hidden = SceneRenderer::hidden_list(engine.objects());
+        for (const auto* items : {&shown, &hidden})
+            for (Where where : {Where::InView, Where::OffView})
+                for (auto& r : scene_.exact_requests(*items, view, where, true))
+                    later.push_back(std::move(r));
+        for (auto& r : later) r.if_room = true;
+        requests.insert(requests.end(), later.begin(), later.end());
+    } catch (const ContentError&) {
+        // drawing it names the broken sprite
     }
     sprites_.prefetch(requests);
 }

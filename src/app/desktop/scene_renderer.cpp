@@ -48,6 +48,19 @@ std::vector<SceneRenderer::Item> SceneRenderer::draw_list(
     return items;
 }
 
+std::vector<SceneRenderer::Item> SceneRenderer::hidden_list(
+    const std::vector<std::unique_ptr<SceneObject>>& objects) {
+    std::vector<Item> items;
+    for (const auto& owned : objects) {
+        const SceneObject& o = *owned;
+        if (o.sprite && !o.sprite->sprite.empty() && !(o.active() && o.sprite->enabled))
+            items.push_back({o.sprite->order, o.load_order(), Part::Sprite, &o});
+        if (o.image && !o.image->sprite.empty() && !(o.active() && o.image->enabled))
+            items.push_back({o.image->order, o.load_order(), Part::Image, &o});
+    }
+    return items;
+}
+
 void SceneRenderer::draw(const Engine& engine, const GameView& view) {
     bool swapped = engine.scene_loads() != scene_loads_;
     scene_loads_ = engine.scene_loads();
@@ -55,6 +68,7 @@ void SceneRenderer::draw(const Engine& engine, const GameView& view) {
     if (swapped) sprites_.keep_only(sprites_of(engine));
     sprites_.begin_frame(view.pixels_per_unit());
     ++frame_;
+    turned_count_ = 0;
     turned_.next_frame();
     if (swapped || view.w != turned_view_w_) {
         turned_.clear();
@@ -67,8 +81,9 @@ void SceneRenderer::draw(const Engine& engine, const GameView& view) {
     text_.next_frame();
     particles_.next_frame();
     auto items = draw_list(engine);
-    // A scene's first frame makes most of its textures: all at once, on several threads.
-    if (swapped) prepare(items, view);
+    // A scene's first frame makes the textures it shows: all at once, on several threads. Those
+    // outside the view are made ahead while it plays (ScenePrefetch).
+    if (swapped) sprites_.prepare(exact_requests(items, view, Where::InView));
     StillRuns::Looks looks;
     looks.reserve(items.size());
     for (const Item& item : items) looks.push_back(look_of(item, view));
@@ -107,24 +122,21 @@ std::set<std::string, std::less<>> SceneRenderer::sprites_of(const Engine& engin
     return paths;
 }
 
-void SceneRenderer::prepare(const std::vector<Item>& items, const GameView& view) {
-    sprites_.prepare(exact_requests(items, view, Where::Anywhere));
-}
-
 std::vector<SpriteCache::Request> SceneRenderer::exact_requests(const std::vector<Item>& items,
-                                                                const GameView& view, Where where) {
+                                                                const GameView& view, Where where,
+                                                                bool faded) {
     std::vector<SpriteCache::Request> requests;
     SDL_Rect v = view.rect();
     for (const Item& item : items) {
         if (item.part != Part::Sprite && item.part != Part::Image) continue;
         const SceneObject& o = *item.object;
         bool is_sprite = item.part == Part::Sprite;
-        if (!((is_sprite ? o.sprite->color : o.image->color).a > 0)) continue;
+        if (!faded && !((is_sprite ? o.sprite->color : o.image->color).a > 0)) continue;
         const std::string& path = is_sprite ? o.sprite->sprite : o.image->sprite;
         Affine m = o.world_matrix();
         auto bounds = screen_bounds(path, m, view);
         bool in_view = bounds && SDL_HasIntersection(&*bounds, &v);
-        if (where != Where::Anywhere && in_view != (where == Where::InView)) continue;
+        if (in_view != (where == Where::InView)) continue;
         if (auto size = exact_size(path, m, is_sprite && o.sprite->flip_x, view))
             requests.push_back({path, size->width, size->box.flip_x, size->box.flip_y});
         else
@@ -208,7 +220,13 @@ void SceneRenderer::draw_sprite(const std::string& path, const Affine& m, SDL_Co
         return;
     }
     auto sprite = sprites_.get(path, raster_scale(m));
-    if (draw_turned_at_rest(path, m, sprite, color, flip_x, view)) return;
+    if (!sprite.stand_in && draw_turned_at_rest(path, m, sprite, color, flip_x, view)) return;
+    if (m.m[0][1] != 0 || m.m[1][0] != 0) {
+        ++turned_count_;
+        if (in_software_ && by_hand_.draw(view, m, sprite.world_w, sprite.world_h,
+                                          sprites_.pixels(path, raster_scale(m)), color, flip_x))
+            return;
+    }
     set_blend_for(sprite.texture, sprite.opaque, color);
     draw_quad(renderer_, view, m, sprite.world_w, sprite.world_h, sprite.texture, color, flip_x,
               sprite.opaque ? nullptr : sprite.coverage);

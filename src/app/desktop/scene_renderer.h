@@ -21,6 +21,8 @@
 #include "app/desktop/still_runs.h"
 #include "app/desktop/text_renderer.h"
 #include "app/desktop/texture_cache.h"
+#include "app/desktop/texture_upload.h"
+#include "app/desktop/turned_sprite.h"
 #include "platform/engine.h"
 
 namespace mk {
@@ -36,6 +38,8 @@ class SceneRenderer {
     void set_feedback(const PressFeedback* feedback) { feedback_ = feedback; }
     // Runs of sprites drawn as one texture in the last frame.
     std::size_t still_runs() const { return still_.drawn_as_one(); }
+    // Sprites the last frame drew turned, not as plain copies.
+    std::size_t drawn_turned() const { return turned_count_; }
 
     enum class Part { Sprite, Image, Label, Particles, Paint };
     struct Item {
@@ -47,11 +51,14 @@ class SceneRenderer {
     // What a frame draws, back to front.
     static std::vector<Item> draw_list(const Engine& engine);
     static std::vector<Item> draw_list(const std::vector<std::unique_ptr<SceneObject>>& objects);
+    // The sprites and UI images a frame does not draw now (inactive, disabled) but may later.
+    static std::vector<Item> hidden_list(const std::vector<std::unique_ptr<SceneObject>>& objects);
     // The sprites these items draw at their own pixel size, at the sizes they have in `view`:
-    // all of them, those on screen, or those outside it (a popup waiting above the view).
-    enum class Where { Anywhere, InView, OffView };
+    // those on screen, or those outside it (a popup waiting above the view); `faded` counts
+    // sprites faded out too (they may fade in).
+    enum class Where { InView, OffView };
     std::vector<SpriteCache::Request> exact_requests(const std::vector<Item>& items, const GameView& view,
-                                                     Where where);
+                                                     Where where, bool faded = false);
 
   private:
     void draw_item(const Item& item, const GameView& view);
@@ -65,7 +72,6 @@ class SceneRenderer {
     };
     std::optional<ExactSize> exact_size(const std::string& path, const Affine& m, bool flip_x,
                                         const GameView& view);
-    void prepare(const std::vector<Item>& items, const GameView& view);
     // The sprite at its own on-screen pixel size, when it is at rest and not turned.
     Exact exact_sprite(const std::string& path, const Affine& m, bool flip_x, const GameView& view);
     // The pixels a sprite may touch on screen (not clipped to the view); empty when not finite.
@@ -88,6 +94,9 @@ class SceneRenderer {
     const PressFeedback* feedback_ = nullptr;
     std::uint64_t scene_loads_ = 0;
     std::uint64_t frame_ = 0;
+    std::size_t turned_count_ = 0;
+    TurnedSprite by_hand_{renderer_, texture_format(renderer_)};
+    bool in_software_ = draws_in_software(renderer_);  // turned sprites by hand, not as triangles
     // Turned sprites at rest, by their corners on screen in eighths of a pixel.
     using TurnedKey = std::tuple<std::string, int, int, int, int, int, int, bool>;
     TextureCache<TurnedKey, TexturePtr> turned_{120};

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <system_error>
@@ -24,37 +25,111 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, Resources& resources, RasterCac
     disk_.trim(256u << 20);
 }
 
+// The made-ahead queue: helper threads rasterise jobs and prepare their pixels; the drawing
+// thread uploads what is ready a band of rows at a time, within a budget a frame.
+struct SpriteCache::PrefetchJob {
+    ExactKey key;
+    std::optional<int> bucket;
+    std::shared_ptr<const SvgSprite> file;
+    bool disk_only = false;  // rasterised into the disk cache, not kept here
+    float ppu = 0;           // the view's pixels per unit when it was asked for
+    bool pin = true;         // kept while expected (a size in passing is not)
+    // Made by a helper (read once `made`):
+    Pixels pixels;
+    std::shared_ptr<const Coverage> coverage;
+    bool failed = false;
+    bool too_large = false;  // than the renderer takes: drawn from a bucket
+    std::atomic<bool> made{false};
+    // Uploading, on the drawing thread:
+    TexturePtr texture;
+    int rows = 0;
+};
+
 struct SpriteCache::Prefetch {
-    struct Job {
-        ExactKey key;
-        std::optional<int> bucket;
-        std::shared_ptr<const SvgSprite> file;
-        SurfacePtr surface;
-        bool failed = false;
-        bool disk_only = false;  // rasterised into the disk cache, not kept here
-        std::atomic<bool> done{false};
-    };
-    std::vector<std::unique_ptr<Job>> jobs;
-    std::atomic<std::size_t> next{0};
-    std::atomic<bool> stop{false};
+    using Job = PrefetchJob;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::shared_ptr<Job>> waiting;  // not yet taken by a helper
+    std::deque<std::shared_ptr<Job>> jobs;     // every job not yet handled, in order
     std::vector<std::thread> helpers;
-    std::size_t uploaded = 0;  // jobs handled here, done or not
+    bool stop = false;
 
     ~Prefetch() {
-        stop = true;
+        {
+            std::lock_guard lock(mutex);
+            stop = true;
+        }
+        wake.notify_all();
         for (auto& h : helpers) h.join();
     }
 };
 
 SpriteCache::~SpriteCache() = default;
 
+bool SpriteCache::start_helpers() {
+    if (!prefetch_) {
+        auto p = std::make_unique<Prefetch>();
+        Prefetch* raw = p.get();
+        auto work = [this, raw] {
+            for (;;) {
+                std::shared_ptr<Prefetch::Job> j;
+                {
+                    std::unique_lock lock(raw->mutex);
+                    raw->wake.wait(lock, [&] { return raw->stop || !raw->waiting.empty(); });
+                    if (raw->stop) return;
+                    j = std::move(raw->waiting.front());
+                    raw->waiting.pop_front();
+                }
+                make(*j);
+            }
+        };
+        // Two helpers at most: the current scene keeps playing on this thread meanwhile.
+        unsigned want = std::clamp(std::thread::hardware_concurrency(), 2u, 3u) - 1;
+        for (unsigned t = 0; t < want; ++t) {
+            try {
+                p->helpers.emplace_back(work);
+            } catch (const std::system_error&) {
+                break;
+            }
+        }
+        if (p->helpers.empty()) return false;  // no threads here (a web build without them)
+        prefetch_ = std::move(p);
+    }
+    return true;
+}
+
 void SpriteCache::prefetch(const std::vector<Request>& requests) {
-    end_prefetch();
-    auto p = std::make_unique<Prefetch>();
+    if (!start_helpers()) return;
+    // What was made ahead and is not asked for again is not expected any more.
+    std::set<std::string, std::less<>> asked = scene_paths_;
+    for (const Request& r : requests) asked.insert(r.path);
+    drop_prefetch_except(asked);
+    auto unasked = [&](const auto& key) { return !asked.contains(std::get<0>(key)); };
+    std::erase_if(prefetched_, unasked);
+    std::erase_if(prefetched_buckets_, unasked);
+    exact_.erase_if(unasked);
+    buckets_.erase_if(unasked);
+    queue(requests, true);
+}
+
+void SpriteCache::queue(const std::vector<Request>& requests, bool pin) {
+    std::lock_guard lock(prefetch_->mutex);
     std::set<ExactKey> wanted;
     std::set<std::tuple<std::string, int>> wanted_buckets;
+    auto bytes_of = [&](const SvgSprite& file, std::optional<int> bucket, int width) {
+        double w = bucket ? file.world_w() * ppu_ * bucket_scale(*bucket) : width;
+        return w * w * file.world_h() / file.world_w() * 4;
+    };
+    // Jobs already queued count as made: they are wanted, and take their room.
     double view_pixels = 4.0 * Camera::kHalfWidth * Camera::kHalfHeight * ppu_ * ppu_;
     double bytes = texture_bytes(), budget = kMadeAheadViews * view_pixels * 4;
+    for (const auto& j : prefetch_->jobs) {
+        if (j->bucket)
+            wanted_buckets.insert({std::get<0>(j->key), *j->bucket});
+        else
+            wanted.insert(j->key);
+        if (!j->disk_only) bytes += bytes_of(*j->file, j->bucket, std::get<1>(j->key));
+    }
     for (const Request& r : requests) {
         ExactKey key{r.path, r.width, r.flip_x, r.flip_y};
         if (r.bucket) {
@@ -63,99 +138,107 @@ void SpriteCache::prefetch(const std::vector<Request>& requests) {
         } else if (r.width < 1 || exact_.find(key) || !wanted.insert(key).second) {
             continue;
         }
-        const SvgSprite& file = svg(r.path);
-        double w = r.bucket ? file.world_w() * ppu_ * bucket_scale(*r.bucket) : r.width;
-        double more = w * w * file.world_h() / file.world_w() * 4;
+        double more = bytes_of(svg(r.path), r.bucket, r.width);
         bool room = bytes + more <= budget;
         if (!room && r.if_room && !disk_.enabled()) continue;  // made when it is first drawn
         if (room || !r.if_room) bytes += more;
-        auto job = std::make_unique<Prefetch::Job>();
+        auto job = std::make_shared<Prefetch::Job>();
         job->key = key;
         job->bucket = r.bucket;
         job->disk_only = !room && r.if_room;
+        job->ppu = ppu_;
+        job->pin = pin;
         job->file = files_.find(r.path)->second;
-        p->jobs.push_back(std::move(job));
+        prefetch_->waiting.push_back(job);
+        prefetch_->jobs.push_back(std::move(job));
     }
-    if (p->jobs.empty()) return;
-    float ppu = ppu_;
-    Prefetch* raw = p.get();
-    auto work = [this, raw, ppu] {
-        for (std::size_t i; !raw->stop && (i = raw->next++) < raw->jobs.size();) {
-            Prefetch::Job& j = *raw->jobs[i];
-            try {
-                if (j.bucket) {
-                    j.surface = raster(*j.file, ppu * bucket_scale(*j.bucket));
-                } else {
-                    j.surface = raster(*j.file, static_cast<float>(std::get<1>(j.key)) / j.file->world_w());
-                    backdrop(j.surface, ppu);
-                }
-            } catch (...) {
-                j.failed = true;  // the scene's first frame tries again and reports it
-            }
-            if (j.disk_only) {
-                j.surface.reset();
-                j.failed = true;  // nothing to upload
-            }
-            j.done = true;
-        }
-    };
-    // Two helpers at most: the current scene keeps playing on this thread meanwhile.
-    unsigned want = std::clamp(std::thread::hardware_concurrency(), 2u, 3u) - 1;
-    for (unsigned t = 0; t < want && t < p->jobs.size(); ++t) {
-        try {
-            p->helpers.emplace_back(work);
-        } catch (const std::system_error&) {
-            break;
-        }
-    }
-    if (p->helpers.empty()) return;  // no threads here (a web build without them)
-    prefetch_ = std::move(p);
+    prefetch_->wake.notify_all();
 }
 
-void SpriteCache::upload_prefetched(double budget_ms) {
-    if (!prefetch_) return;
+void SpriteCache::make(PrefetchJob& j) const {
+    try {
+        const auto& [path, width, flip_x, flip_y] = j.key;
+        std::string what = "sprite '" + path + "'";
+        if (j.bucket) {
+            SurfacePtr surface = raster(*j.file, j.ppu * bucket_scale(*j.bucket));
+            if (!j.disk_only) {
+                j.coverage = coverage_of(surface.get());
+                j.pixels = prepare_pixels(std::move(surface), format_, what.c_str());
+            }
+        } else {
+            SurfacePtr surface = raster(*j.file, static_cast<float>(width) / j.file->world_w());
+            if (std::abs(surface->w - width) > 1) {
+                j.too_large = true;
+            } else if (!j.disk_only) {
+                backdrop(surface, j.ppu);
+                j.pixels = prepare_pixels(std::move(surface), format_, what.c_str(), flip_x, flip_y);
+            }
+        }
+    } catch (...) {
+        j.failed = true;  // the scene's first frame tries again and reports it
+    }
+    if (j.disk_only) j.failed = true;  // nothing to upload
+    j.made = true;
+}
+
+bool SpriteCache::upload_prefetched(double budget_ms, const std::set<std::string, std::less<>>* only) {
+    if (!prefetch_) return false;
     Uint64 start = SDL_GetPerformanceCounter();
     double per_ms = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
-    bool any = false;
-    for (auto& owned : prefetch_->jobs) {
+    auto spent = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - start) / per_ms; };
+    // Rows a band: a large picture goes up over several frames, each within the budget.
+    constexpr int kRows = 64;
+    std::vector<std::shared_ptr<Prefetch::Job>> ready;
+    {
+        std::lock_guard lock(prefetch_->mutex);
+        for (const auto& j : prefetch_->jobs)
+            if (j->made && (!only || only->contains(std::get<0>(j->key)))) ready.push_back(j);
+    }
+    std::set<const Prefetch::Job*> handled;
+    for (const auto& owned : ready) {
+        if (spent() >= budget_ms) break;
         Prefetch::Job& j = *owned;
-        if (!j.done || (!j.surface && j.failed)) continue;
-        if (any && static_cast<double>(SDL_GetPerformanceCounter() - start) > budget_ms * per_ms) return;
-        any = true;
-        SurfacePtr surface = std::move(j.surface);
-        j.failed = true;  // handled
-        ++prefetch_->uploaded;
         const auto& [path, width, flip_x, flip_y] = j.key;
-        if (!surface) continue;
-        if (j.bucket) {
-            std::tuple<std::string, int> key{path, *j.bucket};
-            if (buckets_.find(key)) continue;
-            try {
-                Upload u = upload(renderer_, surface.get(), format_, ("sprite '" + path + "'").c_str());
-                buckets_.insert(key, Entry::bucket(std::move(u), surface.get()));
-                prefetched_buckets_.insert(key);
-            } catch (const std::runtime_error&) {
-            }
+        std::tuple<std::string, int> bucket_key{path, j.bucket.value_or(0)};
+        bool have = j.bucket ? buckets_.find(bucket_key) != nullptr : exact_.find(j.key) != nullptr;
+        if (j.too_large && !have) exact_.insert(j.key, Entry{});
+        if (j.failed || j.too_large || have) {
+            handled.insert(&j);
             continue;
         }
-        if (exact_.find(j.key)) continue;
-        if (std::abs(surface->w - width) > 1) {
-            exact_.insert(j.key, Entry{});
-        } else {
-            try {
-                Upload u = upload(renderer_, surface.get(), format_, ("sprite '" + path + "'").c_str(),
-                                  flip_x, flip_y);
-                exact_.insert(j.key, Entry::exact(std::move(u)));
-            } catch (const std::runtime_error&) {
-                continue;  // the scene's first frame tries again and reports it
-            }
+        const SDL_Surface* pixels = j.pixels.surface.get();
+        try {
+            if (!j.texture) j.texture = texture_for(renderer_, pixels, ("sprite '" + path + "'").c_str());
+            while (j.rows < pixels->h && spent() < budget_ms)
+                j.rows += fill_rows(j.texture.get(), pixels, j.rows, kRows);
+        } catch (const std::runtime_error&) {
+            handled.insert(&j);  // the scene's first frame tries again and reports it
+            continue;
         }
-        prefetched_.insert(j.key);
+        if (j.rows < pixels->h) break;
+        Upload u{std::move(j.texture), pixels->w, pixels->h, j.pixels.opaque, std::move(j.pixels.bands)};
+        if (j.bucket) {
+            buckets_.insert(bucket_key,
+                            Entry{std::move(u.texture), u.w, u.h, u.opaque, std::move(j.coverage), {}});
+            if (j.pin) prefetched_buckets_.insert(bucket_key);
+        } else {
+            exact_.insert(j.key, Entry::exact(std::move(u)));
+            if (j.pin) prefetched_.insert(j.key);
+        }
+        handled.insert(&j);
     }
-    if (prefetch_->next >= prefetch_->jobs.size() &&
-        std::all_of(prefetch_->jobs.begin(), prefetch_->jobs.end(),
-                    [](const auto& j) { return j->done && j->failed; }))
-        prefetch_.reset();
+    if (!handled.empty()) {
+        std::lock_guard lock(prefetch_->mutex);
+        std::erase_if(prefetch_->jobs, [&](const auto& j) { return handled.contains(j.get()); });
+    }
+    upload_ms_ += spent();
+    return !handled.empty();
+}
+
+bool SpriteCache::prefetching() const {
+    if (!prefetch_) return false;
+    std::lock_guard lock(prefetch_->mutex);
+    return !prefetch_->jobs.empty();
 }
 
 double SpriteCache::texture_bytes() const {
@@ -166,21 +249,21 @@ double SpriteCache::texture_bytes() const {
     return bytes;
 }
 
-void SpriteCache::end_prefetch() {
+void SpriteCache::drop_prefetch_except(const std::set<std::string, std::less<>>& paths) {
     if (!prefetch_) return;
-    prefetch_->stop = true;
-    for (auto& h : prefetch_->helpers) h.join();
-    prefetch_->helpers.clear();
-    upload_prefetched(1e9);
-    prefetch_.reset();
+    std::lock_guard lock(prefetch_->mutex);
+    auto gone = [&](const auto& j) { return !paths.contains(std::get<0>(j->key)); };
+    std::erase_if(prefetch_->waiting, gone);
+    std::erase_if(prefetch_->jobs, gone);
 }
 
 void SpriteCache::begin_frame(float pixels_per_unit) {
     if (pixels_per_unit != ppu_) {
-        prefetch_.reset();  // made for the old resolution
+        drop_prefetch_except({});  // made for the old resolution
         prefetched_.clear();
         prefetched_buckets_.clear();
         buckets_.clear();
+        pixels_.clear();
         exact_.clear();
         asked_.clear();
         seen_.clear();
@@ -188,27 +271,38 @@ void SpriteCache::begin_frame(float pixels_per_unit) {
     }
     ++frame_;
     buckets_.next_frame();
+    pixels_.next_frame();
     // Made ahead for the next scene: kept however long the current one plays.
     for (const ExactKey& key : prefetched_) exact_.find(key);
     for (const auto& key : prefetched_buckets_) buckets_.find(key);
     exact_.next_frame();
-    upload_prefetched(3.0);
+    upload_prefetched(kUploadMs);
     if (frame_ % 128 == 0) std::erase_if(asked_, [&](const auto& a) { return a.second + 2 < frame_; });
 }
 
 void SpriteCache::keep_only(const std::set<std::string, std::less<>>& paths) {
-    // What the prefetch has made is the new scene's if it was the expected one; the rest of it
-    // would be made by the first frame anyway.
-    end_prefetch();
-    prefetched_.clear();
-    prefetched_buckets_.clear();
-    auto gone = [&](const auto& key) { return !paths.contains(std::get<0>(key)); };
+    scene_paths_ = paths;
+    // What the prefetch made is the new scene's if it was the expected one: it goes up now, as
+    // the first frame needs it.
+    while (upload_prefetched(1e9, &paths)) {
+    }
+    // What was made ahead for a scene after this one (the title makes the menu's through the
+    // splash) stays until the next prefetch says what is still expected.
+    std::set<std::string, std::less<>> keep = paths;
+    for (const auto& key : prefetched_) keep.insert(std::get<0>(key));
+    for (const auto& key : prefetched_buckets_) keep.insert(std::get<0>(key));
+    if (prefetch_) {
+        std::lock_guard lock(prefetch_->mutex);
+        for (const auto& j : prefetch_->jobs) keep.insert(std::get<0>(j->key));
+    }
+    auto gone = [&](const auto& key) { return !keep.contains(std::get<0>(key)); };
     buckets_.erase_if(gone);
+    pixels_.erase_if(gone);
     exact_.erase_if(gone);
     std::erase_if(asked_, [&](const auto& a) { return gone(a.first); });
     // Every sprite of the new scene is drawn at its own size from its first frame.
     seen_.clear();
-    std::erase_if(files_, [&](const auto& f) { return !paths.contains(f.first); });
+    std::erase_if(files_, [&](const auto& f) { return !keep.contains(f.first); });
 }
 
 SurfacePtr SpriteCache::raster(const SvgSprite& file, float pixels_per_unit) const {
@@ -330,12 +424,51 @@ SpriteCache::Sprite SpriteCache::get(const std::string& path, float scale) {
     auto key = std::make_tuple(path, bucket);
     Entry* entry = buckets_.find(key);
     if (!entry) {
+        // A size in passing (a pop, a growing bowl): a texture of the sprite already made stands
+        // in, stretched, while its own is made in the background.
+        Entry* near = stand_in(path, file.world_w() * ppu_ * bucket_scale(bucket));
+        if (near && start_helpers()) {
+            queue({{path, 0, false, false, bucket}}, false);
+            return {near->texture.get(), file.world_w(),       file.world_h(),
+                    near->opaque,        near->coverage.get(), true};
+        }
         ++rasterised_;
         SurfacePtr surface = raster(file, ppu_ * bucket_scale(bucket));
         Upload u = upload(renderer_, surface.get(), format_, ("sprite '" + path + "'").c_str());
         entry = &buckets_.insert(key, Entry::bucket(std::move(u), surface.get()));
     }
     return {entry->texture.get(), file.world_w(), file.world_h(), entry->opaque, entry->coverage.get()};
+}
+
+const SDL_Surface* SpriteCache::pixels(const std::string& path, float scale) {
+    const SvgSprite& file = svg(path);
+    auto key = std::make_tuple(path, scale_bucket(scale));
+    if (SurfacePtr* kept = pixels_.find(key)) return kept->get();
+    ++rasterised_;
+    SurfacePtr surface = raster(file, ppu_ * bucket_scale(std::get<1>(key)));
+    if (surface->format->format != format_) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), format_, 0));
+        if (!surface) throw_sdl("cannot convert the picture of sprite '" + path + "'");
+    }
+    return pixels_.insert(key, std::move(surface)).get();
+}
+
+SpriteCache::Entry* SpriteCache::stand_in(const std::string& path, double width) {
+    // The made texture nearest in resolution, unmirrored (a stretched quad mirrors itself).
+    double best = INFINITY;
+    std::optional<std::tuple<std::string, int>> bucket;
+    std::optional<ExactKey> exact;
+    auto score = [&](int w) { return w > 0 ? std::fabs(std::log(w / width)) : INFINITY; };
+    buckets_.for_each([&](const auto& key, const Entry& e) {
+        if (std::get<0>(key) == path && e.texture && score(e.w) < best) best = score(e.w), bucket = key;
+    });
+    exact_.for_each([&](const ExactKey& key, const Entry& e) {
+        const auto& [p, w, flip_x, flip_y] = key;
+        if (p == path && !flip_x && !flip_y && e.texture && score(e.w) < best)
+            best = score(e.w), exact = key, bucket.reset();
+    });
+    if (exact) return exact_.find(*exact);
+    return bucket ? buckets_.find(*bucket) : nullptr;
 }
 
 SpriteCache::Exact SpriteCache::exact(const std::string& path, int width, bool flip_x, bool flip_y) {

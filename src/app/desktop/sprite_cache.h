@@ -36,9 +36,14 @@ class SpriteCache {
         float world_w, world_h;
         bool opaque;
         const Coverage* coverage;  // where the texture shows; null: draw it all
+        bool stand_in = false;     // another size's texture, until this one's is made
     };
     // `scale` is the object's world scale. Throws a ContentError naming a missing or broken sprite.
     Sprite get(const std::string& path, float scale);
+
+    // The pixels of the texture get() gives at `scale`, in the texture format, for drawing it
+    // turned by hand. Kept while they are asked for.
+    const SDL_Surface* pixels(const std::string& path, float scale);
 
     struct Exact {
         SDL_Texture* texture = nullptr;  // null: the size is still changing, draw a bucket instead
@@ -70,7 +75,9 @@ class SpriteCache {
     // Textures, in views' worth of pixels, a prefetch fills with requests made `if_room`: the
     // current scene's and the next one's must fit beside each other and everything else.
     static constexpr double kMadeAheadViews = 4;
-    bool prefetching() const { return prefetch_ != nullptr; }
+    bool prefetching() const;
+    // Milliseconds a frame may spend uploading what a prefetch made.
+    static constexpr double kUploadMs = 2.0;
 
     // The SVG file of a sprite; throws a ContentError naming a missing or broken one.
     const SvgSprite& svg(const std::string& path);
@@ -82,18 +89,28 @@ class SpriteCache {
     std::size_t textures() const { return buckets_.size() + exact_.size(); }
     // Rasters made for a frame (not ahead by a prefetch): a prepared scene's first frame makes none.
     std::uint64_t rasterised_for_frames() const { return rasterised_; }
+    // Milliseconds spent so far uploading what a prefetch made (on the drawing thread).
+    double prefetch_upload_ms() const { return upload_ms_; }
 
   private:
     // The raster in the texture format: from the disk cache, else rasterised (and saved there).
     SurfacePtr raster(const SvgSprite& file, float pixels_per_unit) const;
     // A raster as large as the view with a few seams is made a fully opaque backdrop.
     void backdrop(SurfacePtr& surface, float pixels_per_unit) const;
-    // Rasters the prefetch made go up as textures, for at most `budget_ms` (at least one).
-    void upload_prefetched(double budget_ms);
-    double texture_bytes() const;
-    // Waits for the prefetch's helpers and uploads what they made; the rest is left unmade.
-    void end_prefetch();
     struct Prefetch;
+    struct PrefetchJob;
+    // The prefetch's helper threads, started once; false where there are no threads.
+    bool start_helpers();
+    // Adds these to the prefetch (pinned: kept while expected); the helpers must be started.
+    void queue(const std::vector<Request>& requests, bool pin);
+    // Rasterises a prefetch's job (on a helper thread).
+    void make(PrefetchJob& job) const;
+    // Rasters the prefetch made go up as textures, a band of rows at a time, for at most
+    // `budget_ms` (only those of sprites in `only`, when given); true when any job was finished.
+    bool upload_prefetched(double budget_ms, const std::set<std::string, std::less<>>* only = nullptr);
+    double texture_bytes() const;
+    // Prefetched pictures of sprites not in `paths` are not wanted any more.
+    void drop_prefetch_except(const std::set<std::string, std::less<>>& paths);
 
     SDL_Renderer* renderer_;
     Resources& resources_;
@@ -103,6 +120,7 @@ class SpriteCache {
     float ppu_ = 0;
     std::uint64_t frame_ = 0;
     std::uint64_t rasterised_ = 0;
+    double upload_ms_ = 0;
     struct Entry {
         TexturePtr texture;
         int w = 0, h = 0;
@@ -117,14 +135,19 @@ class SpriteCache {
             return {std::move(u.texture), u.w, u.h, u.opaque, coverage_of(surface), {}};
         }
     };
+    struct Entry;
+    // A texture already made of `path` to draw stretched at about `width` pixels; null: none.
+    Entry* stand_in(const std::string& path, double width);
     // Shared with a prefetch's helpers, which may outlive a scene swap that drops the file here.
     std::map<std::string, std::shared_ptr<const SvgSprite>, std::less<>> files_;
     std::unique_ptr<Prefetch> prefetch_;
-    std::set<std::tuple<std::string, int, bool, bool>> prefetched_;  // kept until the next swap
+    std::set<std::tuple<std::string, int, bool, bool>> prefetched_;  // kept while expected
     std::set<std::tuple<std::string, int>> prefetched_buckets_;
+    std::set<std::string, std::less<>> scene_paths_;  // the current scene's sprites
     // A bucket serves a sprite while its size changes: once at rest it has a texture of its own
     // size, and the bucket soon goes.
     TextureCache<std::tuple<std::string, int>, Entry> buckets_{90};
+    TextureCache<std::tuple<std::string, int>, SurfacePtr> pixels_{90};
     using ExactKey = std::tuple<std::string, int, bool, bool>;  // path, width, mirrored x, y
     TextureCache<ExactKey, Entry> exact_{300};
     std::map<ExactKey, std::uint64_t> asked_;  // the frame a size not yet made was last asked for

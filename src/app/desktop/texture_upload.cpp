@@ -16,6 +16,11 @@ Uint32 texture_format(SDL_Renderer* renderer) {
     return SDL_PIXELFORMAT_ARGB8888;
 }
 
+bool draws_in_software(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 namespace {
 
 void mirror(SDL_Surface* s, bool flip_x, bool flip_y) {
@@ -73,17 +78,40 @@ std::vector<SDL_Rect> visible_bands(const SDL_Surface* s) {
     return bands;
 }
 
+namespace {
+
+// `surface` in `format`, mirrored as asked: itself when it needs nothing, else a copy kept in `copy`.
+SDL_Surface* in_format(SDL_Surface* surface, Uint32 format, const char* what, bool flip_x, bool flip_y,
+                       SurfacePtr& copy) {
+    // A raster already in the format (from the disk cache) goes as it is, unless mirrored.
+    if (surface->format->format == format && !flip_x && !flip_y) return surface;
+    copy.reset(SDL_ConvertSurfaceFormat(surface, format, 0));
+    if (!copy) throw_sdl(std::string("cannot convert the picture of ") + what);
+    if (flip_x || flip_y) mirror(copy.get(), flip_x, flip_y);
+    return copy.get();
+}
+
+void blended_and_smooth(SDL_Texture* t) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+}
+
+}  // namespace
+
+Pixels prepare_pixels(SurfacePtr surface, Uint32 format, const char* what, bool flip_x, bool flip_y) {
+    Pixels p;
+    SurfacePtr copy;
+    in_format(surface.get(), format, what, flip_x, flip_y, copy);
+    p.surface = copy ? std::move(copy) : std::move(surface);
+    p.opaque = all_opaque(p.surface.get());
+    if (!p.opaque) p.bands = visible_bands(p.surface.get());
+    return p;
+}
+
 Upload upload(SDL_Renderer* renderer, SDL_Surface* surface, Uint32 format, const char* what, bool flip_x,
               bool flip_y) {
-    SurfacePtr converted;
-    SDL_Surface* pixels = surface;
-    // A raster already in the format (from the disk cache) goes as it is, unless mirrored.
-    if (surface->format->format != format || flip_x || flip_y) {
-        converted.reset(SDL_ConvertSurfaceFormat(surface, format, 0));
-        if (!converted) throw_sdl(std::string("cannot convert the picture of ") + what);
-        if (flip_x || flip_y) mirror(converted.get(), flip_x, flip_y);
-        pixels = converted.get();
-    }
+    SurfacePtr copy;
+    SDL_Surface* pixels = in_format(surface, format, what, flip_x, flip_y, copy);
     Upload u;
     u.w = pixels->w;
     u.h = pixels->h;
@@ -91,9 +119,26 @@ Upload upload(SDL_Renderer* renderer, SDL_Surface* surface, Uint32 format, const
     if (!u.opaque) u.bands = visible_bands(pixels);
     u.texture.reset(SDL_CreateTextureFromSurface(renderer, pixels));
     if (!u.texture) throw_sdl(std::string("cannot make a texture for ") + what);
-    SDL_SetTextureBlendMode(u.texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(u.texture.get(), SDL_ScaleModeLinear);
+    blended_and_smooth(u.texture.get());
     return u;
+}
+
+TexturePtr texture_for(SDL_Renderer* renderer, const SDL_Surface* pixels, const char* what) {
+    TexturePtr t(
+        SDL_CreateTexture(renderer, pixels->format->format, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h));
+    if (!t) throw_sdl(std::string("cannot make a texture for ") + what);
+    blended_and_smooth(t.get());
+    return t;
+}
+
+int fill_rows(SDL_Texture* texture, const SDL_Surface* pixels, int done, int rows) {
+    rows = std::min(rows, pixels->h - done);
+    if (rows <= 0) return 0;
+    SDL_Rect band{0, done, pixels->w, rows};
+    const auto* from =
+        static_cast<const Uint8*>(pixels->pixels) + static_cast<std::ptrdiff_t>(done) * pixels->pitch;
+    if (SDL_UpdateTexture(texture, &band, from, pixels->pitch) != 0) throw_sdl("cannot fill a texture");
+    return rows;
 }
 
 bool flatten_seams(SDL_Surface* s) {
@@ -106,7 +151,10 @@ bool flatten_seams(SDL_Surface* s) {
         for (int x = 0; x < s->w; ++x) {
             Uint32 a = (row[x] & f->Amask) >> f->Ashift;
             if (a == 255) continue;
-            if (a < 128) return false;
+            // The outermost pixels are cut by the picture's edge (a backdrop a little larger than
+            // the view, its last column a fraction of a pixel): over black, as a blend gives them.
+            bool edge = x == 0 || y == 0 || x == s->w - 1 || y == s->h - 1;
+            if (a < 128 && !edge) return false;
             ++partial;
         }
     }

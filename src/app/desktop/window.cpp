@@ -39,6 +39,21 @@ bool software_gl(SDL_Renderer* renderer) {
     return false;
 }
 
+// A cheap look before loading a GL at all: on Linux a GPU's driver shows as a DRM node, and
+// without one the only GL there is draws on the CPU (loading it costs 100+ ms and 60 MB).
+bool surely_no_gpu() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().starts_with("card") ||
+            entry.path().filename().string().starts_with("renderD"))
+            return false;
+    return true;
+#else
+    return false;
+#endif
+}
+
 // The note is trusted for a week; then the GL is tried again (a driver may have come).
 bool software_gl_noted(const std::filesystem::path& note) {
     namespace fs = std::filesystem;
@@ -71,7 +86,7 @@ Window::Window(const WindowSettings& settings) {
                                    size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) throw_sdl("cannot open the window");
     SDL_SetWindowMinimumSize(window_.get(), 90, 160);
-    bool noted = software_gl_noted(settings.renderer_note);
+    bool noted = software_gl_noted(settings.renderer_note) || surely_no_gpu();
     if (!noted)
         renderer_.reset(
             SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));

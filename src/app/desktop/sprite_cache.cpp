@@ -17,7 +17,11 @@
 namespace mk {
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, Resources& resources, RasterCache disk)
-    : renderer_(renderer), resources_(resources), format_(texture_format(renderer)), disk_(std::move(disk)) {
+    : renderer_(renderer),
+      resources_(resources),
+      format_(texture_format(renderer)),
+      in_software_(draws_in_software(renderer)),
+      disk_(std::move(disk)) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0 &&
         info.max_texture_height > 0)
@@ -220,6 +224,9 @@ bool SpriteCache::upload_prefetched(double budget_ms, const std::set<std::string
         if (j.bucket) {
             buckets_.insert(bucket_key,
                             Entry{std::move(u.texture), u.w, u.h, u.opaque, std::move(j.coverage), {}});
+            // A bucket is asked for a sprite that is turned (or stretched): turned in software,
+            // its pixels are drawn by hand.
+            if (in_software_) pixels_.insert(bucket_key, std::move(j.pixels.surface));
             if (j.pin) prefetched_buckets_.insert(bucket_key);
         } else {
             exact_.insert(j.key, Entry::exact(std::move(u)));
@@ -274,7 +281,7 @@ void SpriteCache::begin_frame(float pixels_per_unit) {
     pixels_.next_frame();
     // Made ahead for the next scene: kept however long the current one plays.
     for (const ExactKey& key : prefetched_) exact_.find(key);
-    for (const auto& key : prefetched_buckets_) buckets_.find(key);
+    for (const auto& key : prefetched_buckets_) buckets_.find(key), pixels_.find(key);
     exact_.next_frame();
     upload_prefetched(kUploadMs);
     if (frame_ % 128 == 0) std::erase_if(asked_, [&](const auto& a) { return a.second + 2 < frame_; });

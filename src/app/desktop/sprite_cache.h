@@ -115,6 +115,7 @@ class SpriteCache {
     SDL_Renderer* renderer_;
     Resources& resources_;
     Uint32 format_;
+    bool in_software_;
     RasterCache disk_;
     int max_side_ = 4096;
     float ppu_ = 0;

@@ -362,6 +362,26 @@ SurfacePtr ring_picture(int side) {
     return s;
 }
 
+// Pixels of `a` (32 bits a pixel) that `b` has nowhere within two pixels of there, to
+// `tolerance` a channel (two pictures of one quad whose corners and texels are rounded apart).
+int unlike_nearby(const SDL_Surface* a, const SDL_Surface* b, int tolerance) {
+    auto rgb = [](const SDL_Surface* s, int x, int y) {
+        Uint8 r, g, bl;
+        SDL_GetRGB(static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x], s->format, &r, &g, &bl);
+        return Rgb{r, g, bl};
+    };
+    int unlike = 0;
+    for (int y = 2; y + 2 < a->h; ++y)
+        for (int x = 2; x + 2 < a->w; ++x) {
+            Rgb c = rgb(a, x, y);
+            bool found = false;
+            for (int dy = -2; dy <= 2 && !found; ++dy)
+                for (int dx = -2; dx <= 2 && !found; ++dx) found = near(rgb(b, x + dx, y + dy), c, tolerance);
+            unlike += !found;
+        }
+    return unlike;
+}
+
 TEST(RenderQuad, ATurnedSpriteDrawnOnlyWhereItShowsIsTheSamePicture) {
     SurfacePtr ring = ring_picture(200);
     auto coverage = coverage_of(ring.get());
@@ -395,20 +415,8 @@ TEST(RenderQuad, ATurnedSpriteDrawnOnlyWhereItShowsIsTheSamePicture) {
             // texels, so smaller triangles may land a pixel and sample a texel over: every pixel
             // is one the whole quad drew within two pixels of there (a cell left out would show
             // the background inside the ring).
-            auto at = [](const SDL_Surface* s, int x, int y) {
-                return static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x];
-            };
-            int unlike = 0;
-            for (int y = 2; y + 2 < whole->h; ++y)
-                for (int x = 2; x + 2 < whole->w; ++x) {
-                    Uint32 c = at(cells.get(), x, y);
-                    bool found = false;
-                    for (int dy = -2; dy <= 2 && !found; ++dy)
-                        for (int dx = -2; dx <= 2 && !found; ++dx)
-                            found = at(whole.get(), x + dx, y + dy) == c;
-                    unlike += !found;
-                }
-            EXPECT_EQ(unlike, 0) << degrees << " degrees, mirrored " << flip_x;
+            EXPECT_EQ(unlike_nearby(cells.get(), whole.get(), 0), 0)
+                << degrees << " degrees, mirrored " << flip_x;
         }
 }
 
@@ -442,24 +450,8 @@ TEST(RenderQuad, ASpriteTurnedByHandIsThePictureTheTrianglesDraw) {
                 // Both take each pixel's nearest texel, rounded their own way (the triangles snap
                 // their corners to whole pixels): every pixel is one the triangles drew within two
                 // pixels of there, to a unit or two of blending.
-                auto rgb = [](const SDL_Surface* s, int x, int y) {
-                    Uint8 r, g, b;
-                    SDL_GetRGB(static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x], s->format, &r, &g,
-                               &b);
-                    return Rgb{r, g, b};
-                };
-                int unlike = 0;
-                for (int y = 2; y + 2 < hand->h; ++y)
-                    for (int x = 2; x + 2 < hand->w; ++x) {
-                        Rgb c = rgb(hand.get(), x, y);
-                        bool found = false;
-                        for (int dy = -2; dy <= 2 && !found; ++dy)
-                            for (int dx = -2; dx <= 2 && !found; ++dx)
-                                found = near(rgb(triangles.get(), x + dx, y + dy), c, 2);
-                        unlike += !found;
-                    }
-                EXPECT_EQ(unlike, 0) << degrees << " degrees, mirrored " << flip_x << ", alpha "
-                                     << int{color.a};
+                EXPECT_EQ(unlike_nearby(hand.get(), triangles.get(), 2), 0)
+                    << degrees << " degrees, mirrored " << flip_x << ", alpha " << int{color.a};
             }
 }
 

@@ -171,20 +171,31 @@ class Round {
                 play(std::string(e_.store().get("accept") == 1 ? "" : "tap-message Accept\n") +
                      "until scene MainMenu 10");
             else if (scene == "MainMenu") {
+                play("wait 2");
                 close_popups();
                 if (e_.scene_name() != scene) continue;  // something the monkey started took it away
-                play("wait 2\ntap-message play_btn\nuntil scene Selection 5");
+                tap_on("play_btn", 5);
             } else if (scene == "Selection") {
                 close_popups();
                 page_to_first_card();
                 if (e_.scene_name() != scene) continue;
-                play("until stopped Blushon 5\ntap-message blushon\nuntil scene Loading 3");
+                play("until stopped Blushon 5");
+                tap_on("blushon", 3);
             } else if (scene == "Market_Scene") {
                 shop();
                 play("until scene Blushon_Making 10");
             }
         }
         fail("cannot steer to '" + target + "' (went" + path + ")");
+    }
+
+    // Taps the button and lets the scene go on for up to `seconds`. A timed prompt can slide in over
+    // the button at any moment: then the tap leaves the scene as it was, and the walk closes the
+    // prompt and comes back here.
+    void tap_on(const std::string& message, double seconds) {
+        const std::string scene = e_.scene_name();
+        play("tap-message " + message);
+        for (Ticks end = e_.now() + to_ticks(seconds); e_.scene_name() == scene && e_.now() < end;) frame();
     }
 
     // A popup the monkey opened (settings, a prompt) would take the steering's taps. What it started
@@ -196,8 +207,10 @@ class Round {
             Vec2 close = ParentalGate::kClose.centre();
             play("tap-at " + Trace::num(close.x) + " " + Trace::num(close.y));
         }
-        // The prompts stand in front of the settings popup: they go first.
-        for (int pass = 0; pass < 3; ++pass) {
+        // The prompts stand in front of the settings popup: they go first. A prompt that came due
+        // behind another popup slides in a moment after it closes, so an empty look is taken twice.
+        bool looked_again = false;
+        for (int pass = 0; pass < 5; ++pass) {
             std::string steps;
             for (const char* message : {"later", "no", "cross_btn"})
                 for (const auto& o : e_.objects())
@@ -205,7 +218,13 @@ class Round {
                         std::abs(o->position().y) < Camera::kHalfHeight &&
                         std::abs(o->position().x) < Camera::kHalfWidth)
                         steps += std::string("tap-message ") + message + "\nwait 1\n";
-            if (steps.empty()) return;
+            if (steps.empty()) {
+                if (looked_again) return;
+                looked_again = true;
+                play("wait 1.5");
+                continue;
+            }
+            looked_again = false;
             play(steps);
         }
     }

@@ -150,8 +150,10 @@ void stirring_ends(Behaviour& self) {
 }
 
 Routine finish(Behaviour& self, const char* cosmetic, std::string_view color) {
-    // Next and Home both lead through the loading screen: the player can make it ahead.
+    // Next and Home both lead through the loading screen, try it on to the vanity: the player can
+    // make them ahead.
     self.engine().expect_scene("Loading");
+    self.engine().expect_scene("Vanity");
     const Cosmetic& own = cosmetic_named(cosmetic);
     if (int key = color_key_value(color)) self.engine().store_key(color_key(own), key);
     // The finish's own Home takes over from the corner button.

@@ -29,6 +29,7 @@ void Selection_Script::start() {
             mirror.sprite_renderer().enabled = true;
             mirror.box_collider().enabled = true;
             mirror.tap_button().enabled = true;
+            engine().expect_scene("Vanity");
             break;
         }
     const GameManager& g = GameManager::Instance();

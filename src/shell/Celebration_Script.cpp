@@ -5,7 +5,10 @@
 
 namespace mk {
 
-void Celebration_Script::start() { start_routine("celebrate", celebrate()); }
+void Celebration_Script::start() {
+    engine().expect_scene("Selection");  // where it ends: the player can make the hub ahead
+    start_routine("celebrate", celebrate());
+}
 
 Routine Celebration_Script::celebrate() {
     find("Fanfare_Sound").audio_source().play();

@@ -27,6 +27,7 @@ std::string Vanity_Script::face_sprite(const std::string& face, const char* part
 
 void Vanity_Script::start() {
     if (faces.empty()) throw ContentError("Vanity_Script: no faces");
+    engine().expect_scene("Loading");  // where Home leads
     // Every face's zones, the faces out of the mirror too: each keeps its own look.
     for (const std::string& f : faces)
         for (const Cosmetic& c : cosmetics()) {

@@ -138,8 +138,21 @@ void AdvertRenderer::cached_banner(const GameView& view, const HouseAds& ads, in
         SDL_SetRenderTarget(renderer_, before);
         SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_NONE);
     }
-    SDL_Rect dst{view.x, y0, view.w, h};
-    SDL_RenderCopy(renderer_, t.get(), nullptr, &dst);
+    // Over the bottom of the view, or below it in the bar when that holds it (out of the view's
+    // clip for that one copy).
+    int output_w = 0, output_h = 0;
+    SDL_GetRendererOutputSize(renderer_, &output_w, &output_h);
+    SDL_Rect bar = view.banner_bar(output_h);
+    if (SDL_RectEmpty(&bar)) {
+        SDL_Rect dst{view.x, y0, view.w, h};
+        SDL_RenderCopy(renderer_, t.get(), nullptr, &dst);
+        return;
+    }
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, t.get(), nullptr, &bar);
+    SDL_RenderSetClipRect(renderer_, SDL_RectEmpty(&clip) ? nullptr : &clip);
 }
 
 // The same veil as the game's dimming layer over the rest of the screen.

@@ -35,9 +35,10 @@
   // nothing is kept.
   if ('serviceWorker' in navigator && window.isSecureContext) {
     const returning = !!navigator.serviceWorker.controller;
-    navigator.serviceWorker.register('sw.js', { updateViaCache: 'all' })
-      .then((registration) => { if (navigator.onLine) return registration.update(); })
-      .catch((err) => console.warn('makeup_kitchen: no offline play or updates:', err));
+    navigator.serviceWorker.register('sw.js', { updateViaCache: 'all' }).then((registration) => {
+      // (Offline, or the server away: the kept build plays on.)
+      if (navigator.onLine) registration.update().catch(() => {});
+    }, (err) => console.warn('makeup_kitchen: no offline play:', err));
     // A newer build took over while this one loaded: at the title nothing is lost yet, so the
     // page starts again in it; later on, the next visit runs it.
     navigator.serviceWorker.addEventListener('controllerchange', () => {

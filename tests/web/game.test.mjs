@@ -101,8 +101,9 @@ test('the page is sent compressed, and can go on a home screen: its manifest and
   for (const name of ['makeup_kitchen.wasm', 'makeup_kitchen.data', 'makeup_kitchen.js', '']) {
     const sent = server.responses.find((r) => r.path === '/' + name && r.status === 200);
     assert.equal(sent?.encoding, 'br', `/${name}: ${JSON.stringify(sent)}`);
-    const size = fs.statSync(path.join(siteDir(), name || 'index.html')).size;
-    assert.ok(sent.bytes < size, `/${name}: ${sent.bytes} bytes sent for ${size}`);
+    const file = path.join(siteDir(), name || 'index.html');
+    const br = fs.statSync(file + '.br').size, size = fs.statSync(file).size;
+    assert.ok(br < size && sent.bytes >= br && sent.bytes < br + 1000, `/${name}: ${sent.bytes} bytes sent, ${br} as brotli`);
   }
 });
 

@@ -49,6 +49,10 @@ class Counter:
 class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
 
+    def setup(self):
+        super().setup()
+        self.wfile = Counter(self.wfile)
+
     def do_GET(self):
         self.respond(body=True)
 
@@ -56,8 +60,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.respond(body=False)
 
     def respond(self, body):
-        self.wfile = Counter(self.wfile)
-        self.encoding = "-"
+        self.wfile.sent, self.encoding = 0, "-"
+        self.send_file(body)
+        self.wfile.flush()
+        if self.server.log_bytes:
+            sys.stderr.write(f"{self.command} {self.path} {self.status} {self.encoding} {self.wfile.sent}\n")
+
+    def send_file(self, body):
         path = self.local_path()
         if path is None:
             return self.fail(404)
@@ -106,9 +115,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
 
     def log_request(self, code="-", size="-"):
-        if self.server.log_bytes:
-            sys.stderr.write(f"{self.command} {self.path} {code} {getattr(self, 'encoding', '-')} "
-                             f"{self.wfile.sent if isinstance(self.wfile, Counter) else 0}\n")
+        self.status = code
 
     def log_message(self, fmt, *args):
         pass

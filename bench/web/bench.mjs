@@ -27,32 +27,6 @@ async function measure(page, seconds) {
   }, from);
 }
 
-// What this machine's WebGL gives a page that only clears a canvas of the screen's size each
-// frame: headless Chromium draws on the CPU (SwiftShader), so this, not the game's own work, is
-// the ceiling of the frame rate here.
-async function ceiling(ph) {
-  const page = await ph.newPage();
-  const fps = await page.eval(() => new Promise((resolve) => {
-    const c = document.createElement('canvas');
-    c.width = innerWidth * devicePixelRatio;
-    c.height = innerHeight * devicePixelRatio;
-    c.style.cssText = 'position:fixed;left:0;top:0;width:100vw;height:100vh';
-    document.body.appendChild(c);
-    const gl = c.getContext('webgl');
-    let n = 0, t0 = 0;
-    requestAnimationFrame(function frame(t) {
-      if (!t0) t0 = t;
-      gl.clearColor(n % 2, 0.5, 0.5, 1);
-      gl.clear(gl.COLOR_BUFFER_BIT);
-      n++;
-      if (t - t0 < 3000) requestAnimationFrame(frame);
-      else resolve((n - 1) / ((t - t0) / 1000));
-    });
-  }));
-  await page.close();
-  return fps;
-}
-
 async function throttled(page, rate) {
   await page.send('Emulation.setCPUThrottlingRate', { rate });
   await sleep(500);  // the first frames under the new rate
@@ -62,7 +36,6 @@ async function bench(browser, screen) {
   const server = await serve();
   const ph = await phone(browser, screen);
   const row = { screen: `${screen.width}x${screen.height} @${screen.scale}x`, menu: {}, stir: {} };
-  row.ceiling = await ceiling(ph);
 
   // Cold: a first visit, until the service worker has the build; warm: the next visit.
   let page = await ph.newPage(server.url + '?scene=MainMenu');
@@ -131,9 +104,8 @@ for (const r of rows)
                 `${f(m.longest, 0)} ms, ${f(s.longest, 0)} ms |`);
   }
 console.log('');
-console.log('| screen | cold visit | warm visit | warm first frame (1x) | a bare WebGL page here |');
-console.log('|---|---|---|---|---|');
+console.log('| screen | cold visit | warm visit | warm first frame (1x) |');
+console.log('|---|---|---|---|');
 for (const r of rows)
-  console.log(`| ${r.screen} | ${(r.cold / 1e6).toFixed(2)} MB | ${r.warm} bytes | ${f(r.warmFirstFrame / 1000, 2)} s | ` +
-              `${f(r.ceiling)} fps |`);
+  console.log(`| ${r.screen} | ${(r.cold / 1e6).toFixed(2)} MB | ${r.warm} bytes | ${f(r.warmFirstFrame / 1000, 2)} s |`);
 console.log(`\n(load average ${os.loadavg().map((l) => l.toFixed(1)).join(', ')} on ${os.cpus().length} cores)`);

@@ -1116,6 +1116,13 @@ TEST(RenderAdverts, OnATallScreenTheBannerLiesInTheBarBelowTheGame) {
         ASSERT_PRED3(near, at(with.get(), view.x + view.w / 2, y), at(without.get(), view.x + view.w / 2, y),
                      0)
             << "the game itself is not covered, at y " << y;
+
+    ads.set_dimmed(true);  // the game dims behind a popup: the banner in its bar dims with it
+    p.driver->draw();
+    SurfacePtr dimmed = p.driver->window().read_pixels({0, 0, kW, kH});
+    Rgb lit = at(with.get(), bar.x + 20, bar.y + bar.h - 6),
+        dim = at(dimmed.get(), bar.x + 20, bar.y + bar.h - 6);
+    EXPECT_LT(dim.r + dim.g + dim.b, (lit.r + lit.g + lit.b) * 3 / 4) << dim << " against " << lit;
 }
 
 TEST(RenderAdverts, EachDrawingIsItsOwnAndAnyOtherCosmeticGetsAPlainOne) {

@@ -1,84 +1,111 @@
-// The web build in headless Chromium (WebGL on SwiftShader, a 390x844 phone at 3x): the time
-// from the page's start to its first drawn frame, cold and from the service worker's cache,
-// and the milliseconds per frame on the main menu and in the blush-on while stirring: the
-// frame interval (SwiftShader drawing the pixels sets it) and the time in the game's own frame
-// function (events, the engine step, sound and the drawing calls).
-//   node bench/web/bench.mjs [--runs N] [--json FILE]     (build first: ./web --build-only)
-import fs from 'node:fs';
-import { Game, launch, phone, serve } from '../../tests/web/browser.mjs';
-import { stir, upToTheSpoon } from '../../tests/web/recipe.mjs';
+// The web build's figures on two phone screens in headless Chromium, with the CPU throttled 1x,
+// 4x and 6x: frames a second in the menu and while stirring, the game's own work on the main
+// thread per frame (median), the longest frame, and the bytes of a cold and a warm visit with the
+// warm visit's first frame. A benchmark, not a test: it reports, it fails only when the page does.
+//   node bench/web/bench.mjs   (bench/web/run.sh builds first)
+import os from 'node:os';
+import { Game, launch, phone, serve, sleep } from '../../tests/web/browser.mjs';
+import { upToTheSpoon } from '../../tests/web/recipe.mjs';
 
-const args = process.argv.slice(2);
-const option = (name, fallback) => {
-  const i = args.indexOf(name);
-  return i >= 0 ? args[i + 1] : fallback;
-};
-const runs = Number(option('--runs', 3));
+const SCREENS = [{ width: 390, height: 844, scale: 3 }, { width: 360, height: 640, scale: 2 }];
+const THROTTLES = [1, 4, 6];
+const SECONDS = Number(process.env.WEB_BENCH_SECONDS || 4);
 
-const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
-const mean = (xs) => xs.reduce((a, b) => a + b, 0) / xs.length;
-const pct = (xs, p) => { const s = [...xs].sort((a, b) => a - b); return s[Math.min(s.length - 1, Math.floor(s.length * p))]; };
-
-async function open(context, query) {
-  const page = await context.newPage();
-  await page.goto(server.url + query);
-  const game = new Game(page);
-  await game.started(60000);
-  return { page, game };
+// Frames begun in the window: their rate, the median of the game's work in them, the longest gap
+// from one frame's start to the next.
+async function measure(page, seconds) {
+  const from = await page.eval(() => performance.now());
+  await sleep(seconds * 1000);
+  return page.eval((t0) => {
+    const s = Module.mkStats, starts = [], work = [];
+    for (let i = 0; i < s.starts.length; i++) if (s.starts[i] >= t0) { starts.push(s.starts[i]); work.push(s.work[i]); }
+    const span = performance.now() - t0;
+    let longest = 0;
+    for (let i = 1; i < starts.length; i++) longest = Math.max(longest, starts[i] - starts[i - 1]);
+    work.sort((a, b) => a - b);
+    return { fps: starts.length / (span / 1000), work: work[Math.floor(work.length / 2)] ?? NaN, longest };
+  }, from);
 }
 
-// Work per frame (the frame function, from the page's own counters) and frames per second,
-// over `seconds` while `during` runs.
-async function measure(page, seconds, during = async () => {}) {
-  await page.evaluate(() => { Module.mkStats.work.length = 0; window.mkBenchFrames = Module.mkStats.frames; window.mkBenchAt = performance.now(); });
-  await during(seconds);
-  const s = await page.evaluate(() => ({ work: Module.mkStats.work.slice(),
-                                         frames: Module.mkStats.frames - window.mkBenchFrames,
-                                         ms: performance.now() - window.mkBenchAt }));
-  return { frames: s.frames, fps: s.frames / (s.ms / 1000), mean: mean(s.work), median: median(s.work), p95: pct(s.work, 0.95) };
+async function throttled(page, rate) {
+  await page.send('Emulation.setCPUThrottlingRate', { rate });
+  await sleep(500);  // the first frames under the new rate
 }
 
-const server = await serve();
+async function bench(browser, screen) {
+  const server = await serve();
+  const ph = await phone(browser, screen);
+  const row = { screen: `${screen.width}x${screen.height} @${screen.scale}x`, menu: {}, stir: {} };
+
+  // Cold: a first visit, until the service worker has the build; warm: the next visit.
+  let page = await ph.newPage(server.url + '?scene=MainMenu');
+  let game = new Game(page);
+  await game.started();
+  await page.waitFor(() => navigator.serviceWorker.controller, null, { timeout: 30000 });
+  await sleep(500);
+  row.cold = server.sent();
+  await page.close();
+  const before = server.sent();
+  page = await ph.newPage(server.url + '?scene=MainMenu');
+  game = new Game(page);
+  await game.started();
+  row.warmFirstFrame = await page.eval(() => Module.mkStats.firstFrameAt);
+  await sleep(500);
+  row.warm = server.sent() - before;
+
+  await game.untilScene('MainMenu');
+  for (const rate of THROTTLES) {
+    await throttled(page, rate);
+    row.menu[rate] = await measure(page, SECONDS);
+  }
+  await throttled(page, 1);
+  await page.goto(server.url + '?scene=Blushon_Making');
+  await game.started();
+  await upToTheSpoon(game);
+  // A finger swinging the spoon while the frames are counted.
+  const spoon = await game.until('Spoon', (r) => r.draggable);
+  const x0 = spoon.x + spoon.w / 2, y0 = spoon.y + spoon.h / 2, reach = Math.max(spoon.w, 60);
+  await page.touch('touchStart', x0, y0);
+  let swinging = true;
+  const swing = (async () => {
+    for (let i = 0; swinging; i++) {
+      await page.touch('touchMove', x0 + reach * Math.sin(i / 3), y0);
+      await sleep(20);
+    }
+  })();
+  for (const rate of THROTTLES) {
+    await throttled(page, rate);
+    row.stir[rate] = await measure(page, SECONDS * 0.75);
+  }
+  swinging = false;
+  await swing;
+  await page.touch('touchEnd');
+  await throttled(page, 1);
+  await ph.close();
+  await server.close();
+  return row;
+}
+
 const browser = await launch();
-const result = { load: { cold: [], cached: [] } };
+const rows = [];
 try {
-  for (let i = 0; i < runs; i++) {
-    const context = await phone(browser);
-    let { page } = await open(context, '');
-    result.load.cold.push(await page.evaluate(() => Module.mkStats.firstFrameAt));
-    await page.evaluate(() => navigator.serviceWorker.ready);
-    await page.close();
-    ({ page } = await open(context, ''));
-    result.load.cached.push(await page.evaluate(() => Module.mkStats.firstFrameAt));
-    await context.close();
-  }
-
-  {
-    const context = await phone(browser);
-    const { page, game } = await open(context, '?scene=MainMenu');
-    await game.until('Play_Button', (r) => r.tappable);
-    result.menu = await measure(page, 5, (s) => page.waitForTimeout(s * 1000));
-    await context.close();
-  }
-
-  {
-    const context = await phone(browser);
-    const { page, game } = await open(context, '?scene=Blushon_Making');
-    await upToTheSpoon(game);
-    result.stirring = await measure(page, 6, (s) => stir(game, { seconds: s }));
-    await context.close();
-  }
+  for (const screen of SCREENS) rows.push(await bench(browser, screen));
 } finally {
   await browser.close();
-  await server.close();
 }
 
-const f = (x) => x.toFixed(2);
-console.log('web build, headless Chromium (SwiftShader WebGL), 390x844 at 3x (1170x2532 pixels)');
-console.log(`load to first frame   cold  ${result.load.cold.map((x) => x.toFixed(0)).join(' / ')} ms (median ${median(result.load.cold).toFixed(0)})`);
-console.log(`                      cached ${result.load.cached.map((x) => x.toFixed(0)).join(' / ')} ms (median ${median(result.load.cached).toFixed(0)})`);
-for (const [name, r] of [['main menu', result.menu], ['blush-on, stirring', result.stirring]])
-  console.log(`${name.padEnd(20)}  ${f(1000 / r.fps)} ms per frame (${f(r.fps)} frames/s over ${r.frames} frames); ` +
-              `the game's frame function: mean ${f(r.mean)} ms, median ${f(r.median)}, p95 ${f(r.p95)}`);
-const out = option('--json');
-if (out) fs.writeFileSync(out, JSON.stringify(result, null, 2) + '\n');
+const f = (n, d = 1) => (Number.isFinite(n) ? n.toFixed(d) : '-');
+console.log('| screen | CPU | menu fps | stirring fps | work/frame median (menu, stirring) | longest frame (menu, stirring) |');
+console.log('|---|---|---|---|---|---|');
+for (const r of rows)
+  for (const rate of THROTTLES) {
+    const m = r.menu[rate], s = r.stir[rate];
+    console.log(`| ${r.screen} | ${rate}x | ${f(m.fps)} | ${f(s.fps)} | ${f(m.work, 2)} ms, ${f(s.work, 2)} ms | ` +
+                `${f(m.longest, 0)} ms, ${f(s.longest, 0)} ms |`);
+  }
+console.log('');
+console.log('| screen | cold visit | warm visit | warm first frame (1x) |');
+console.log('|---|---|---|---|');
+for (const r of rows)
+  console.log(`| ${r.screen} | ${(r.cold / 1e6).toFixed(2)} MB | ${r.warm} bytes | ${f(r.warmFirstFrame / 1000, 2)} s |`);
+console.log(`\n(load average ${os.loadavg().map((l) => l.toFixed(1)).join(', ')} on ${os.cpus().length} cores)`);

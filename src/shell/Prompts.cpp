@@ -11,10 +11,11 @@ Routine TimedPrompt::appear() {
     co_await wait(engine().random().range(40.0f, 80.0f));
     if (engine().store().get(key()) != 0) co_return;
     // Checked again after the pause: the other prompt may have come due at the same moment.
+    // (One loop, not two nested: the web build's clang 14 crashes splitting the nested one.)
     while (popup_in_front(engine(), this)) {
         waiting_ = true;
-        while (popup_in_front(engine(), this)) co_await wait(0.1);
-        co_await wait(0.5);  // not the instant the other one goes
+        co_await wait(0.1);
+        if (!popup_in_front(engine(), this)) co_await wait(0.5);  // not the instant the other one goes
     }
     waiting_ = false;
     showing_ = true;

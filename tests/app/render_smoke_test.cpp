@@ -799,7 +799,7 @@ TEST(RenderFixture, ASpriteFarLargerThanTheScreenTurnedDrawsWithoutExhaustingThe
 
 // --- letterbox and SVG sizes ------------------------------------------------------------------
 
-TEST(RenderView, TheGameViewIsTheLargestCentredNineBySixteen) {
+TEST(RenderView, TheGameViewIsTheLargestCentredNineBySixteenRaisedForTheBannerBelow) {
     struct Case {
         int w, h;
         GameView want;
@@ -809,6 +809,9 @@ TEST(RenderView, TheGameViewIsTheLargestCentredNineBySixteen) {
         {1920, 1080, {656, 0, 608, 1080}},  // landscape: bars left and right
         {1000, 1000, {218, 0, 563, 1000}},
         {540, 2000, {0, 520, 540, 960}},  // taller than 9:16: bars above and below
+        // A 9:18 phone: raised so that the bar below holds the banner (0.9 of 10 units: 116 px).
+        {720, 1440, {0, 44, 720, 1280}},
+        {720, 1340, {0, 30, 720, 1280}},  // too short for it: centred
         {0, 0, {0, 0, 0, 0}},             // minimised
     };
     for (const Case& c : cases) {
@@ -1088,6 +1091,38 @@ TEST(RenderAdverts, AnInterstitialDrawnAheadABandAFrameIsTheOneDrawnAtOnce) {
     for (int y = 0; y < ahead->h; ++y)
         for (int x = 0; x < ahead->w; ++x) differ += !near(at(ahead.get(), x, y), at(at_once.get(), x, y), 2);
     EXPECT_EQ(differ, 0) << "no seams between the bands";
+}
+
+TEST(RenderAdverts, OnATallScreenTheBannerLiesInTheBarBelowTheGame) {
+    constexpr int kW = 1170, kH = 2532;  // a 390 x 844 phone at 3x
+    Player p("render_test", offscreen(kW, kH));
+    auto& ads = dynamic_cast<HouseAds&>(p.engine().ads());
+    ads.initialise();
+    p.driver->draw();
+    SurfacePtr without = p.driver->window().read_pixels({0, 0, kW, kH});
+    ads.show_banner();
+    p.driver->draw();
+    SurfacePtr with = p.driver->window().read_pixels({0, 0, kW, kH});
+
+    GameView view = p.driver->window().view();
+    SDL_Rect bar = view.banner_bar(kH);
+    ASSERT_FALSE(SDL_RectEmpty(&bar));
+    EXPECT_EQ(bar.y, view.y + view.h);
+    EXPECT_LE(bar.y + bar.h, kH);
+    EXPECT_PRED3(near, at(with.get(), bar.x + 20, bar.y + bar.h - 6), (Rgb{235, 203, 254}), 10)
+        << "the strip";
+    EXPECT_PRED3(near, at(without.get(), bar.x + 20, bar.y + bar.h - 6), kBlack, 0) << "a black bar before";
+    for (int y = view.y; y < view.y + view.h; y += 7)
+        ASSERT_PRED3(near, at(with.get(), view.x + view.w / 2, y), at(without.get(), view.x + view.w / 2, y),
+                     0)
+            << "the game itself is not covered, at y " << y;
+
+    ads.set_dimmed(true);  // the game dims behind a popup: the banner in its bar dims with it
+    p.driver->draw();
+    SurfacePtr dimmed = p.driver->window().read_pixels({0, 0, kW, kH});
+    Rgb lit = at(with.get(), bar.x + 20, bar.y + bar.h - 6),
+        dim = at(dimmed.get(), bar.x + 20, bar.y + bar.h - 6);
+    EXPECT_LT(dim.r + dim.g + dim.b, (lit.r + lit.g + lit.b) * 3 / 4) << dim << " against " << lit;
 }
 
 TEST(RenderAdverts, EachDrawingIsItsOwnAndAnyOtherCosmeticGetsAPlainOne) {

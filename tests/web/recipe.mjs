@@ -1,5 +1,7 @@
 // The blush-on made by touch, step by step as a player does it (the same steps as the recipe
 // scenario, tests/scenarios/game/blushon_recipe.scenario), from the start of "Blushon_Making".
+import { sleep } from './browser.mjs';
+
 const BOWL = [-0.9, 0.2];  // where the ingredients are dropped
 
 export async function upToTheSpoon(game) {
@@ -21,25 +23,23 @@ export async function upToTheSpoon(game) {
 // `seconds` have passed; returns the number of swings.
 export async function stir(game, { seconds = 60, done = async () => false } = {}) {
   const spoon = await game.until('Spoon', (r) => r.draggable);
-  const cdp = await game.page.context().newCDPSession(game.page);
-  const at = (x, y) => [{ x, y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
+  const page = game.page;
   const x0 = spoon.x + spoon.w / 2, y0 = spoon.y + spoon.h / 2;
   const reach = Math.max(spoon.w, 60);
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(x0, y0) });
+  await page.touch('touchStart', x0, y0);
   const end = Date.now() + seconds * 1000;
   let swings = 0, x = x0, side = 1;
   while (Date.now() < end && !(await done())) {
     const from = x, to = x0 + side * reach;
     for (let i = 1; i <= 4; i++) {
       x = from + (to - from) * (i / 4);
-      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(x, y0) });
-      await game.page.waitForTimeout(55);
+      await page.touch('touchMove', x, y0);
+      await sleep(55);
     }
     side = -side;
     swings++;
   }
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await cdp.detach();
+  await page.touch('touchEnd');
   return swings;
 }
 

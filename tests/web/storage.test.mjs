@@ -2,7 +2,7 @@
 // game, a store that is full, a store that is broken. The game plays on and loses no key.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Console, Game, launch, phone, serve } from './browser.mjs';
+import { Game, launch, phone, serve, sleep } from './browser.mjs';
 
 let server, browser;
 before(async () => {
@@ -14,19 +14,18 @@ after(async () => {
   await server?.close();
 });
 
+// (The page collects what it prints: it is its own log.)
 async function open(context, query = '?trace=-') {
-  const page = await context.newPage();
-  const log = new Console(page);
-  await page.goto(server.url + query);
+  const page = await context.newPage(server.url + query);
   const game = new Game(page);
   await game.started();
-  return { page, log, game };
+  return { page, log: page, game };
 }
 const said = (log, text) => log.lines.filter((l) => l.includes(text)).length;
 
 // What the settings store does on a save: a new file renamed over the old one.
 async function saveFile(page, text) {
-  await page.evaluate((t) => {
+  await page.eval((t) => {
     Module.FS.writeFile('/settings/settings.txt.tmp-test', t);
     Module.FS.rename('/settings/settings.txt.tmp-test', '/settings/settings.txt');
   }, text);
@@ -43,7 +42,7 @@ test('a second tab keeps its settings in memory: it cannot write over the first 
     await first.game.untilScene('MainMenu', 20000);
     // The second tab saves its own view, which has no "accept".
     await saveFile(second.page, '# makeup-kitchen settings 1\nrate=1\n');
-    await second.page.waitForTimeout(500);
+    await sleep(500);
     await first.page.close();
     await second.page.close();
     const third = await open(context);
@@ -56,22 +55,21 @@ test('a second tab keeps its settings in memory: it cannot write over the first 
 });
 
 test('a full store: the game plays on with its settings in memory and says so once', async () => {
-  const context = await phone(browser);
+  // Every write into IndexedDB is refused, as when the quota is used up.
+  const context = await phone(browser, { initScript: `(() => {
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function () {
+      const request = put.apply(this, arguments);
+      this.transaction.abort();
+      return request;
+    };
+  })();` });
   try {
-    // Every write into IndexedDB is refused, as when the quota is used up.
-    await context.addInitScript(() => {
-      const put = IDBObjectStore.prototype.put;
-      IDBObjectStore.prototype.put = function () {
-        const request = put.apply(this, arguments);
-        this.transaction.abort();
-        return request;
-      };
-    });
     const { page, log, game } = await open(context);
     await game.untilScene('Splash');
     await game.tap('Accept_Button');
     await game.untilScene('MainMenu', 20000);
-    await page.waitForTimeout(6000);  // the store never answers an aborted write
+    await sleep(6000);  // the store never answers an aborted write
     assert.equal(said(log, 'settings cannot be saved'), 1, log.lines.join('\n'));
     assert.ok(log.events('key').some((e) => e.key === 'accept' && e.value === 1));
     assert.deepEqual(log.errors, []);
@@ -85,9 +83,8 @@ test('a broken store: the game starts as on a first launch and leaves the store 
   const context = await phone(browser);
   try {
     // A kept entry no version of the page wrote.
-    const setup = await context.newPage();
-    await setup.goto(server.url + 'manifest.webmanifest');
-    await setup.evaluate(() => new Promise((resolve, reject) => {
+    const setup = await context.newPage(server.url + 'manifest.webmanifest');
+    await setup.eval(() => new Promise((resolve, reject) => {
       const req = indexedDB.open('/settings', 21);
       req.onupgradeneeded = () => {
         req.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp', { unique: false });
@@ -106,7 +103,7 @@ test('a broken store: the game starts as on a first launch and leaves the store 
     assert.equal(said(log, 'cannot read the kept settings'), 1, log.lines.join('\n'));
     await game.tap('Accept_Button');
     await game.untilScene('MainMenu', 20000);
-    const kept = await page.evaluate(() => new Promise((resolve) => {
+    const kept = await page.eval(() => new Promise((resolve) => {
       const req = indexedDB.open('/settings', 21);
       req.onsuccess = () => {
         const get = req.result.transaction(['FILE_DATA']).objectStore('FILE_DATA').get('/settings/settings.txt');

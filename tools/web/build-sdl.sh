@@ -22,6 +22,9 @@ if ! ls "$src"/libsdl2-mixer_*.orig.tar.* >/dev/null 2>&1; then
     }
 fi
 
+started=$SECONDS
+echo "web: first build in this folder: SDL2, freetype, SDL2_ttf, SDL2_image and SDL2_mixer for the" >&2
+echo "web: web, from Debian's sources (about 6 minutes; once, kept in $prefix)" >&2
 rm -rf "$work/unpacked" "$work/obj" "$prefix"
 mkdir -p "$work/unpacked" "$work/obj" "$prefix"
 for tarball in "$src"/*.orig.tar.*; do
@@ -32,19 +35,40 @@ dir_of() { find "$work/unpacked" -maxdepth 1 -type d -name "$1" | head -n 1; }
 
 # Most of the time goes into CMake's checks, one emcc run each and one after the other: the
 # libraries that do not need each other are configured and built side by side.
+elapsed() { printf '%dm%02ds' $(((SECONDS - started) / 60)) $(((SECONDS - started) % 60)); }
 build() {  # NAME SOURCE_DIR CMAKE_ARGS...
     local name="$1" dir="$2"
     shift 2
-    echo "web: building $name" >&2
     emcmake cmake -S "$dir" -B "$work/obj/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
         -DCMAKE_FIND_ROOT_PATH="$prefix" -DSDL2_DIR="$prefix/lib/cmake/SDL2" "$@" >"$work/obj/$name.log" 2>&1 &&
-        ninja -C "$work/obj/$name" -j"$jobs" install >>"$work/obj/$name.log" 2>&1 || {
+        ninja -C "$work/obj/$name" -j"$jobs" install >>"$work/obj/$name.log" 2>&1 &&
+        touch "$prefix/.done-$name" || {
         tail -n 30 "$work/obj/$name.log" >&2
         echo "web: building $name failed (log: $work/obj/$name.log)" >&2
         return 1
     }
+    echo "web: $(elapsed) $name built ($(find "$prefix" -maxdepth 1 -name '.done-*' | wc -l) of 5)" >&2
 }
+# Every 30 s, where each library is: configuring (one emcc run for each of CMake's checks) or
+# compiling, with ninja's count.
+progress() {
+    while sleep 30; do
+        local line=""
+        for log in "$work"/obj/*.log; do
+            [ -f "$log" ] || continue
+            local name step
+            name="$(basename "$log" .log)"
+            [ -f "$prefix/.done-$name" ] && continue
+            step="$(grep -o '^\[[0-9]*/[0-9]*\]' "$log" | tail -n 1 || true)"
+            line+=" $name ${step:-configuring},"
+        done
+        [ -n "$line" ] && echo "web: $(elapsed)${line%,}" >&2
+    done
+}
+progress &
+progress_pid=$!
+trap 'kill $progress_pid 2>/dev/null' EXIT
 together() {  # waits for the background builds; fails when one did
     local failed=0
     for pid in "$@"; do wait "$pid" || failed=1; done
@@ -72,5 +96,6 @@ build SDL2_mixer "$(dir_of 'SDL2_mixer-*')" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER
     -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF &
 together $ttf $image $!
 
-rm -rf "$work/unpacked" "$work/obj"
+rm -rf "$work/unpacked" "$work/obj" "$prefix"/.done-*
 touch "$stamp"
+echo "web: $(elapsed) the SDL libraries for the web are built" >&2

@@ -21,7 +21,11 @@ ninja -C "$out/host" -j"$jobs" sounds >/dev/null
 "$root/tools/web/pack-sounds.sh" "$out/host/content/sounds" "$out/sounds"
 
 if [ ! -f "$out/cmake/build.ninja" ] || [ $# -gt 0 ]; then
+    echo "web: configuring the game for the web" >&2
+    # (emcmake prints its whole cmake line: into the log with the rest.)
     emcmake cmake -S "$root/src/app/web" -B "$out/cmake" -G Ninja -DMK_SDL_PREFIX="$out/sdl/prefix" \
-        -DMK_WEB_SOUNDS="$out/sounds" -DMK_HOST_CONTENT="$out/host/content" -DMK_SITE_DIR="$out/site" "$@" >/dev/null
+        -DMK_WEB_SOUNDS="$out/sounds" -DMK_HOST_CONTENT="$out/host/content" -DMK_SITE_DIR="$out/site" "$@" \
+        >"$out/configure.log" 2>&1 || { cat "$out/configure.log" >&2; exit 1; }
 fi
+echo "web: compiling the game and its tests to WebAssembly" >&2
 ninja -C "$out/cmake" -j"$jobs" >&2

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs what the web build needs, if it is missing: Debian's emscripten (with node-acorn for
-# its optimiser), the Ogg Vorbis encoder, Chromium for the browser tests, playwright-core from
-# npm to drive it, and a deb-src entry so that the SDL sources can come from Debian.
+# its optimiser), the Ogg Vorbis encoder, brotli for the compressed copies, qrencode for the
+# address's QR code, Chromium for the browser tests (driven over its DevTools pipe by
+# tests/web/cdp.mjs), and a deb-src entry so that the SDL sources can come from Debian.
 # Exits 3 when emscripten cannot be had here (callers skip the web build), 4 when only the
 # browser cannot (callers skip the browser tests).
 set -euo pipefail
-root="$(cd "$(dirname "$0")/../.." && pwd)"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
@@ -27,12 +27,11 @@ apt_install() {
 # A Node.js of the machine's own stays; Debian's comes only where there is none.
 node_pkgs=()
 command -v node >/dev/null || node_pkgs+=(nodejs)
-command -v npm >/dev/null || node_pkgs+=(npm)
 if ! apt_install emscripten node-acorn; then
     echo "web: emscripten cannot be installed on this machine" >&2
     exit 3
 fi
-apt_install vorbis-tools python3 ninja-build cmake "${node_pkgs[@]}"
+apt_install vorbis-tools brotli qrencode python3 ninja-build cmake "${node_pkgs[@]}"
 
 # deb-src beside each Debian deb entry, same addresses and suites (for apt-get source).
 src_list=/etc/apt/sources.list.d/makeup-kitchen-src.sources
@@ -61,12 +60,7 @@ if [ ! -f "$src_list" ] && ! grep -rqs '^\(Types:.*deb-src\|deb-src \)' /etc/apt
     fi
 fi
 
-# The browser tests: Chromium and playwright-core (its own browser download is not used).
-browser=0
+# The browser tests: Chromium.
 if ! command -v chromium >/dev/null && ! command -v chromium-browser >/dev/null && [ -z "${CHROMIUM:-}" ]; then
-    apt_install chromium || browser=1
+    apt_install chromium || { echo "web: no browser for the browser tests" >&2; exit 4; }
 fi
-if [ ! -d "$root/tests/web/node_modules/playwright-core" ]; then
-    (cd "$root/tests/web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error >/dev/null) || browser=1
-fi
-[ $browser -eq 0 ] || { echo "web: no browser for the browser tests" >&2; exit 4; }

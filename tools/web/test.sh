@@ -12,7 +12,7 @@ case $rc in
     0) exclude=() ;;
     3) echo "web: SKIPPED: emscripten cannot be installed here, so the web build and its tests do not run" >&2
        exit 0 ;;
-    4) echo "web: SKIPPED: the browser tests (no Chromium or playwright-core here)" >&2
+    4) echo "web: SKIPPED: the browser tests (no Chromium here)" >&2
        exclude=(-E '^web\.browser') ;;
     *) exit $rc ;;
 esac

@@ -17,6 +17,16 @@ std::string banner_line(const std::string& name) {
     return (vowel ? "Make an " : "Make a ") + name + "!";
 }
 
+// The banner may lie in the bar below the view, outside the view's clip.
+template <typename Draw>
+void unclipped(SDL_Renderer* renderer, Draw draw) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer, &clip);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    draw();
+    SDL_RenderSetClipRect(renderer, SDL_RectEmpty(&clip) ? nullptr : &clip);
+}
+
 constexpr SDL_Color kInk{120, 24, 96, 255};
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 constexpr SDL_Color kVeil{0, 0, 0, 140};  // "Black_Image": black at 0.55
@@ -138,18 +148,26 @@ void AdvertRenderer::cached_banner(const GameView& view, const HouseAds& ads, in
         SDL_SetRenderTarget(renderer_, before);
         SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_NONE);
     }
-    SDL_Rect dst{view.x, y0, view.w, h};
-    SDL_RenderCopy(renderer_, t.get(), nullptr, &dst);
+    SDL_Rect dst = banner_place(view);
+    unclipped(renderer_, [&] { SDL_RenderCopy(renderer_, t.get(), nullptr, &dst); });
+}
+
+SDL_Rect AdvertRenderer::banner_place(const GameView& view) const {
+    int output_w = 0, output_h = 0;
+    SDL_GetRendererOutputSize(renderer_, &output_w, &output_h);
+    SDL_Rect bar = view.banner_bar(output_h);
+    if (!SDL_RectEmpty(&bar)) return bar;
+    SDL_FPoint top = view.to_pixels(Vec3{0, -Camera::kHalfHeight + HouseAds::kBannerHeight, 0});
+    int y0 = static_cast<int>(std::floor(top.y));
+    return {view.x, y0, view.w, view.y + view.h - y0};
 }
 
 // The same veil as the game's dimming layer over the rest of the screen.
 void AdvertRenderer::dim_banner(const GameView& view) {
-    SDL_FPoint top = view.to_pixels(Vec3{0, -Camera::kHalfHeight + HouseAds::kBannerHeight, 0});
-    int y0 = static_cast<int>(std::floor(top.y));
-    SDL_Rect veil{view.x, y0, view.w, view.y + view.h - y0};
+    SDL_Rect veil = banner_place(view);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, kVeil.r, kVeil.g, kVeil.b, kVeil.a);
-    SDL_RenderFillRect(renderer_, &veil);
+    unclipped(renderer_, [&] { SDL_RenderFillRect(renderer_, &veil); });
 }
 
 void AdvertRenderer::text(Canvas& canvas, const std::string& s, float cx, float cy, float size, float max_w,

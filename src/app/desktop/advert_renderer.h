@@ -35,6 +35,9 @@ class AdvertRenderer {
     void cached_banner(const GameView& view, const HouseAds& ads, int which);
     void banner(Canvas& canvas, const std::string& name);
     void dim_banner(const GameView& view);
+    // Where the banner goes: in the bar below the view when that holds it, else over the
+    // bottom of the view.
+    SDL_Rect banner_place(const GameView& view) const;
     void interstitial(Canvas& canvas, const std::string& name);
     void ad_mark(Canvas& canvas, float cx, float cy, float h);
     // Centred text, shrunk to fit `max_w` world units.

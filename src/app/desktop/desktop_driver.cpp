@@ -117,17 +117,20 @@ void DesktopDriver::handle(const SDL_Event& e) {
 }
 
 void DesktopDriver::frame() {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) handle(e);
-    if (suspended_) {
+    if (!step_and_draw()) {
         // Minimised or in the background: no game time passes, nothing is drawn; sleep until
         // something happens.
-        if (SDL_WaitEventTimeout(&e, 100)) {
-            handle(e);
-            while (SDL_PollEvent(&e)) handle(e);
-        }
-        if (suspended_) return;
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, 100)) handle(e);
+        return;
     }
+    window_.wait_for_next_frame();
+}
+
+bool DesktopDriver::step_and_draw() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    if (suspended_) return false;
     Uint64 start = SDL_GetPerformanceCounter();
     engine_.step(window_.offscreen() ? kTicksPerSecond / settings_.fps : to_ticks(frame_seconds()));
     Uint64 stepped = SDL_GetPerformanceCounter();
@@ -145,7 +148,7 @@ void DesktopDriver::frame() {
     times_ = {static_cast<double>(stepped - start) * ms, static_cast<double>(synced - stepped) * ms,
               static_cast<double>(drawn - synced) * ms,
               static_cast<double>(SDL_GetPerformanceCounter() - drawn) * ms};
-    window_.wait_for_next_frame();
+    return true;
 }
 
 void DesktopDriver::draw() {

@@ -38,7 +38,11 @@ class DesktopDriver : public FrameDriver {
     ~DesktopDriver() override;
 
     Engine& engine() override { return engine_; }
+    // One frame paced to the display: step_and_draw, then the wait until the next one.
     void frame() override;
+    // Events, the step by the real time since the last one, sound, drawing and presenting,
+    // without waiting: the web's frames are paced by the browser. False while suspended.
+    bool step_and_draw();
     bool screenshot(const std::string& png_path, std::string& error) override;
     bool quit_requested() const override { return quit_; }
 

@@ -1,8 +1,18 @@
 #include "app/desktop/game_view.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/house_ads.h"
+
 namespace mk {
+
+namespace {
+int banner_pixels(int view_h) {
+    return static_cast<int>(
+        std::ceil(HouseAds::kBannerHeight * static_cast<float>(view_h) / (2 * Camera::kHalfHeight)));
+}
+}  // namespace
 
 GameView GameView::fit(int output_w, int output_h) {
     GameView v;
@@ -17,7 +27,15 @@ GameView GameView::fit(int output_w, int output_h) {
     }
     v.x = (output_w - v.w) / 2;
     v.y = (output_h - v.h) / 2;
+    int spare = output_h - v.h, banner = banner_pixels(v.h);
+    if (spare >= banner) v.y = std::min(v.y, spare - banner);
     return v;
+}
+
+SDL_Rect GameView::banner_bar(int output_h) const {
+    int banner = banner_pixels(h);
+    if (empty() || output_h - (y + h) < banner) return {0, 0, 0, 0};
+    return {x, y + h, w, banner};
 }
 
 }  // namespace mk

@@ -11,8 +11,13 @@ namespace mk {
 struct GameView {
     int x = 0, y = 0, w = 0, h = 0;  // output pixels
 
-    // The largest 9:16 rectangle that fits an output of that size, centred.
+    // The largest 9:16 rectangle that fits an output of that size, centred; on an output tall
+    // enough to hold the bottom banner below it, raised as far as needed for the bar below to
+    // hold it (a tall phone: the banner covers none of the game).
     static GameView fit(int output_w, int output_h);
+    // The banner's strip in the bar below the view, or an empty rectangle when the bar is too
+    // short for it (the banner then lies over the bottom of the view).
+    SDL_Rect banner_bar(int output_h) const;
 
     bool empty() const { return w <= 0 || h <= 0; }
     float pixels_per_unit() const { return static_cast<float>(h) / (2.0f * Camera::kHalfHeight); }

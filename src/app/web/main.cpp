@@ -32,7 +32,9 @@ void stop(const std::string& why) {
 
 void frame() {
     try {
-        running->driver->frame();
+        // Never the desktop's wait for the next frame: without Asyncify it would spin on the
+        // clock until then, and the browser already calls this once per display frame.
+        running->driver->step_and_draw();
     } catch (const ContentError& e) {
         stop(std::string("content error: ") + e.what());
     } catch (const std::exception& e) {
@@ -77,7 +79,8 @@ int main(int argc, char** argv) {
         std::cerr << "makeup_kitchen: " << e.what() << "\n";
         return kExitFailed;
     }
-    // The browser's own frame rate (requestAnimationFrame); main returns and the game goes on.
+    // Paced by requestAnimationFrame at the display's own rate (60, 90, 120 Hz); the game steps
+    // by the real time between frames. main returns and the game goes on.
     emscripten_set_main_loop(frame, 0, false);
     return kExitOk;
 }

@@ -1,5 +1,5 @@
 // The page around the game: the module's settings, full screen on the first touch, and the
-// service worker that keeps the game for offline play.
+// service worker that keeps the newest build for offline play.
 'use strict';
 (function () {
   const canvas = document.getElementById('canvas');
@@ -30,8 +30,21 @@
   document.addEventListener('gesturestart', (e) => e.preventDefault());
   document.addEventListener('dblclick', (e) => e.preventDefault());
 
-  if ('serviceWorker' in navigator && (location.protocol === 'https:' || location.hostname === '127.0.0.1' ||
-                                       location.hostname === 'localhost')) {
-    navigator.serviceWorker.register('sw.js').catch((err) => console.warn('makeup_kitchen: no offline play:', err));
+  // The service worker keeps the newest build for offline play. It needs a secure origin
+  // (https, or this machine's own address): over plain http on a network the game plays, but
+  // nothing is kept.
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    const returning = !!navigator.serviceWorker.controller;
+    navigator.serviceWorker.register('sw.js', { updateViaCache: 'all' }).then((registration) => {
+      // (Offline, or the server away: the kept build plays on.)
+      if (navigator.onLine) registration.update().catch(() => {});
+    }, (err) => console.warn('makeup_kitchen: no offline play:', err));
+    // A newer build took over while this one loaded: at the title nothing is lost yet, so the
+    // page starts again in it; later on, the next visit runs it.
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+      if (!returning) return;  // the first install is of the build already running
+      const scene = window.Module && Module._mk_web_scene ? Module.UTF8ToString(Module._mk_web_scene()) : '';
+      if (scene === '' || scene === 'Title') location.reload();
+    });
   }
 })();

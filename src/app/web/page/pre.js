@@ -1,5 +1,6 @@
 // Runs inside the game's module before main: the settings folder on IndexedDB, the options from
-// the page's address, and the page's life (hidden, shown) around the frame loop.
+// the page's address, the page's life (hidden, shown, sideways) around the frame loop, and
+// the sound's start under a phone's autoplay rule.
 (function () {
   const SETTINGS = '/settings';
 
@@ -106,40 +107,59 @@
     });
   });
 
-  // Hidden: no frames (no game time), no sound; shown again: on from where it was.
-  let hidden = document.hidden;
-  let resumeAudio = false;
+  // Away (hidden, or a phone held sideways behind the "turn me" picture): no frames, so no
+  // game time, and no sound; back again: on from where it was.
   function audio() { return Module['SDL2'] && Module['SDL2'].audioContext; }
-  document.addEventListener('visibilitychange', () => {
-    hidden = document.hidden;
+  const sideways = window.matchMedia('(orientation: landscape) and (pointer: coarse)');
+  let away = document.hidden || sideways.matches, wasPlaying = false;
+  function checkAway() {
+    const now = document.hidden || sideways.matches;
+    if (now === away) return;
+    away = now;
     const ctx = audio();
-    if (hidden) {
+    if (now) {
       persist();
-      resumeAudio = !!ctx && ctx.state === 'running';
+      wasPlaying = !!ctx && ctx.state === 'running';
       if (ctx) ctx.suspend();
-    } else if (ctx && resumeAudio) {
-      ctx.resume();
+    } else if (ctx && wasPlaying) {
+      ctx.resume();  // a phone that refuses it without a touch gets it at the next one (below)
     }
-    Module['mkPaused'] = hidden;
+  }
+  document.addEventListener('visibilitychange', checkAway);
+  sideways.addEventListener('change', checkAway);
+
+  // A phone starts sound only from an event that carries a user activation: touchend,
+  // pointerup, click or keydown (touchstart does not, and SDL's touch handling keeps the mouse
+  // events from following). So every such event asks, until the context runs, and again after
+  // the page was away.
+  function wakeAudio() {
+    const ctx = audio();
+    if (ctx && ctx.state !== 'running' && !away) ctx.resume();
+  }
+  ['touchend', 'pointerup', 'click', 'keydown'].forEach(function (type) {
+    window.addEventListener(type, wakeAudio, { capture: true, passive: true });
   });
-  Module['mkPaused'] = hidden;
   // Closing the tab or going to another page: what is not yet in IndexedDB goes now.
   window.addEventListener('pagehide', persist);
 
-  // Frame counts and times, for the page's tests and benchmark.
-  const stats = { frames: 0, firstFrameAt: 0, work: [] };
+  // Frame counts and times, for the page's tests and benchmark: when each of the last frames
+  // began, and how long the game worked in it (ms).
+  const stats = { frames: 0, firstFrameAt: 0, starts: [], work: [] };
   Module['mkStats'] = stats;
   let started = 0;
   Module['preMainLoop'] = () => {
-    if (hidden) return false;
+    if (away) return false;
     started = performance.now();
     return true;
   };
   Module['postMainLoop'] = () => {
-    const now = performance.now();
     stats.frames++;
-    if (stats.frames === 1) stats.firstFrameAt = now;
-    stats.work.push(now - started);
-    if (stats.work.length > 600) stats.work.splice(0, stats.work.length - 600);
+    if (stats.frames === 1) stats.firstFrameAt = started;
+    stats.starts.push(started);
+    stats.work.push(performance.now() - started);
+    if (stats.work.length > 1200) {
+      stats.starts.splice(0, 600);
+      stats.work.splice(0, 600);
+    }
   };
 })();

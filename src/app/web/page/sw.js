@@ -1,13 +1,29 @@
-// Keeps the game's files for offline play. The list and the version are written by the build
-// (page.cmake): a new build is a new cache, and the old one is dropped once the new one is in.
+// Keeps one build of the game for offline play, under its version: the build writes the version
+// (a hash of the game's files) and each file's SHA-1 (tools/web/site.py). A new build is a new
+// worker: it takes over at once, and the old build's cache goes once the new one is in.
 'use strict';
-const CACHE = 'makeup-kitchen-@MK_CACHE_VERSION@';
-const FILES = [
-  @MK_CACHE_FILES@
-];
+const CACHE = 'makeup-kitchen-@MK_BUILD@';
+const FILES = @MK_FILES@;
+
+async function sha1(buffer) {
+  const digest = new Uint8Array(await crypto.subtle.digest('SHA-1', buffer));
+  return Array.from(digest, (b) => b.toString(16).padStart(2, '0')).join('');
+}
+
+// Each file checked against the build's list: one fetched while the site was being replaced
+// would mix two builds, so the install fails and the next visit tries again.
+async function keep(cache, name) {
+  const response = await fetch(name, { cache: 'no-cache' });
+  if (!response.ok) throw new Error(`${name}: ${response.status}`);
+  if ((await sha1(await response.clone().arrayBuffer())) !== FILES[name])
+    throw new Error(`${name} is not of build @MK_BUILD@ (the site changed meanwhile)`);
+  await cache.put(name, response);
+}
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(CACHE)
+    .then((cache) => Promise.all(Object.keys(FILES).map((name) => keep(cache, name))))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {

@@ -136,7 +136,6 @@ class SpriteCache {
             return {std::move(u.texture), u.w, u.h, u.opaque, coverage_of(surface), {}};
         }
     };
-    struct Entry;
     // A texture already made of `path` to draw stretched at about `width` pixels; null: none.
     Entry* stand_in(const std::string& path, double width);
     // Shared with a prefetch's helpers, which may outlive a scene swap that drops the file here.

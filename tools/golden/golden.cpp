@@ -8,10 +8,6 @@
 namespace mk::golden {
 
 namespace {
-// Ads, links and warnings are left out: they are not the recipe's doing.
-constexpr std::string_view kKept[] = {"scene",   "key",   "sound", "particles", "tap",    "drop",
-                                      "routine", "state", "paint", "zone_done", "picture"};
-
 nlohmann::json parse(const std::string& line) { return nlohmann::json::parse(line, nullptr, false); }
 
 // Where two "state" lines differ: the object, and each field with both values.

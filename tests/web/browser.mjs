@@ -179,6 +179,14 @@ export class Page {
 export class Game {
   constructor(page) { this.page = page; }
 
+  // A new page of `context` (a phone) at `url`, once the game has drawn its first frame.
+  static async open(context, url) {
+    const page = await context.newPage(url);
+    const game = new Game(page);
+    await game.started();
+    return { page, game };
+  }
+
   async started(timeout = 30000) {
     await this.page.waitFor(() => window.Module && Module.mkStats && Module.mkStats.frames > 0, null,
                             { timeout, what: 'the first frame' });

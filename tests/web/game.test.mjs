@@ -21,12 +21,7 @@ after(async () => {
   await server?.close();
 });
 
-async function open(ph, query = '?trace=-', url = server.url) {
-  const page = await ph.newPage(url + query);
-  const game = new Game(page);
-  await game.started();
-  return { page, game };
-}
+const open = (ph, query = '?trace=-', url = server.url) => Game.open(ph, url + query);
 
 const build = (page) => page.eval(() => document.documentElement.dataset.build);
 const controlled = (page) => page.waitFor(() => !!navigator.serviceWorker.controller, null,

@@ -16,9 +16,7 @@ after(async () => {
 
 // (The page collects what it prints: it is its own log.)
 async function open(context, query = '?trace=-') {
-  const page = await context.newPage(server.url + query);
-  const game = new Game(page);
-  await game.started();
+  const { page, game } = await Game.open(context, server.url + query);
   return { page, log: page, game };
 }
 const said = (log, text) => log.lines.filter((l) => l.includes(text)).length;

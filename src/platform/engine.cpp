@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/build_settings.h"
+#include "platform/durable_file.h"
 #include "platform/house_ads.h"
 #include "platform/scene_loader.h"
 
@@ -184,6 +185,12 @@ void Engine::reindex() {
 void Engine::step(Ticks dt) {
     clock_.advance(dt);  // the one place the time moves
     ads_->update(clock_.now());
+    for (const DurableWriteFailure& f : take_durable_write_failures()) {
+        if (f.file == store_.file())
+            store_.write_failed(f.message);
+        else
+            warn(f.message);
+    }
 
     input_.process(*this);    // 1
     start_pending();          // 2

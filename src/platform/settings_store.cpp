@@ -128,6 +128,8 @@ SettingsStore::SettingsStore(fs::path dir, WarningSink warn) : dir_(std::move(di
 }
 
 SettingsStore::~SettingsStore() {
+    // The folder is free for another game once what this one wrote is on disk.
+    if (lock_fd_ >= 0) wait_for_durable_writes();
     if (lock_fd_ >= 0) ::close(lock_fd_);  // releases the folder
 }
 
@@ -277,10 +279,13 @@ void SettingsStore::set(std::string_view key, int value) {
         write(values_);
         unsaved_ = false;
     } catch (const std::runtime_error& e) {
-        if (!unsaved_)
-            warn(std::string(e.what()) + "; settings cannot be saved, playing on with them in memory");
-        unsaved_ = true;
+        write_failed(e.what());
     }
+}
+
+void SettingsStore::write_failed(const std::string& why) {
+    if (!unsaved_) warn("settings: " + why + "; settings cannot be saved, playing on with them in memory");
+    unsaved_ = true;
 }
 
 void SettingsStore::write(const Values& values) const {
@@ -295,11 +300,7 @@ void SettingsStore::write(const Values& values) const {
 
     // A temporary file beside it ("settings.txt.tmp-PID-N", which a later start clears away),
     // flushed and renamed over it.
-    try {
-        write_durably(file_, text);
-    } catch (const std::runtime_error& e) {
-        throw std::runtime_error(std::string("settings: ") + e.what());
-    }
+    write_durably(file_, text);
 }
 
 }  // namespace mk

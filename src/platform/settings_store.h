@@ -52,6 +52,9 @@ class SettingsStore {
     const std::string& memory_only() const { return memory_only_; }
     // True while the last write failed and values are waiting for the next one.
     bool unsaved() const { return unsaved_; }
+    // A write finished in the background (see write_durably_in_background()) failed: as a write
+    // that fails in set(), it warns once and the next set() tries again.
+    void write_failed(const std::string& why);
 
   private:
     using Values = std::map<std::string, int, std::less<>>;

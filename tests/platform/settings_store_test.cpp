@@ -33,6 +33,9 @@
 #include <thread>
 #include <vector>
 
+#include "app/runner/trace_output.h"
+#include "platform/durable_file.h"
+
 namespace mk {
 namespace {
 
@@ -435,7 +438,8 @@ TEST_F(SettingsStoreTest, TheTemporaryFileIsFreshAndNeverASymlink) {
 // A child rewrites the store as fast as it can and is killed at a random moment; the file left behind
 // must be a complete one. "a" is always set before "b" to the same n, so a valid file has a == b or
 // a == b + 1. Padding keys make the file span more than one page and sort after "a"/"b", so a torn or
-// partial write loses them or breaks the last line.
+// partial write loses them or breaks the last line. The player writes in the background: there a
+// value counts as saved once a trace line after it has gone out, and that must hold as well.
 TEST_F(SettingsStoreTest, SurvivesKillAtAnyMoment) {
     constexpr int kPads = 400;
     auto pad_key = [](int i) {
@@ -447,7 +451,7 @@ TEST_F(SettingsStoreTest, SurvivesKillAtAnyMoment) {
         SettingsStore s = open();
         for (int i = 0; i < kPads; ++i) s.set(pad_key(i), i * 7919 - 1000000);
     }
-    // The last n whose set("b", n) returned in the child: it must be on disk when the child dies.
+    // The last n the child reported saved: it must be on disk when the child dies.
     void* shared =
         ::mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(shared, MAP_FAILED);
@@ -461,48 +465,89 @@ TEST_F(SettingsStoreTest, SurvivesKillAtAnyMoment) {
     // MK_STORE_KILLS sets the number of kills (tools/scripts/store_kill_test.sh runs thousands).
     const char* kills_env = std::getenv("MK_STORE_KILLS");
     const int kills = kills_env ? std::max(1, std::atoi(kills_env)) : 40;
-    int last_a = 0, mid_write = 0;
-    for (int round = 0; round < kills; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            try {
-                SettingsStore s(dir_);
-                s.set("b", s.get("a"));  // finish the pair a previous child was killed in
-                for (int n = s.get("a") + 1;; ++n) {
-                    s.set("a", n);
-                    s.set("b", n);
-                    confirmed->store(n);
+    struct Mode {
+        const char* name;
+        bool background;
+    };
+    for (Mode mode : {Mode{"saved when set() returns", false}, Mode{"saved in the background", true}}) {
+        SCOPED_TRACE(mode.name);
+        int last_a = 0, mid_write = 0;
+        for (int round = 0; round < kills; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                try {
+                    if (mode.background) write_durably_in_background();
+                    TraceOutput trace([&](const std::string& n) { confirmed->store(std::stoi(n)); },
+                                      durable_writes_pending);
+                    on_durable_writes_done([&] { trace.release(); });
+                    SettingsStore s(dir_);
+                    s.set("b", s.get("a"));  // finish the pair a previous child was killed in
+                    for (int n = s.get("a") + 1;; ++n) {
+                        s.set("a", n);
+                        s.set("b", n);
+                        trace.line(std::to_string(n));
+                    }
+                } catch (...) {
                 }
-            } catch (...) {
+                ::_exit(1);
             }
-            ::_exit(1);
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(delay_us(rng)));
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child failed on its own";
-        // A temporary file left behind means the kill landed inside a write.
-        if (!files_starting("settings.txt.tmp-").empty()) ++mid_write;
+            std::this_thread::sleep_for(std::chrono::microseconds(delay_us(rng)));
+            ::kill(pid, SIGKILL);
+            int status = 0;
+            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child failed on its own";
+            // A temporary file left behind means the kill landed inside a write.
+            if (!files_starting("settings.txt.tmp-").empty()) ++mid_write;
 
-        SettingsStore s = open();
-        ASSERT_TRUE(warnings_.empty()) << warnings_[0];
-        const int a = s.get("a"), b = s.get("b");
-        ASSERT_TRUE(a == b || a == b + 1) << "a=" << a << " b=" << b;
-        ASSERT_GE(b, confirmed->load());
-        ASSERT_GE(a, last_a);
-        ASSERT_EQ(s.values().size(), static_cast<size_t>(kPads + s.has("a") + s.has("b")));
-        for (int i = 0; i < kPads; ++i) ASSERT_EQ(s.get(pad_key(i)), i * 7919 - 1000000) << pad_key(i);
-        ASSERT_TRUE(files_starting("settings.txt.tmp-").empty());
-        last_a = a;
+            SettingsStore s = open();
+            ASSERT_TRUE(warnings_.empty()) << warnings_[0];
+            const int a = s.get("a"), b = s.get("b");
+            ASSERT_TRUE(a == b || a == b + 1) << "a=" << a << " b=" << b;
+            ASSERT_GE(b, confirmed->load());
+            ASSERT_GE(a, last_a);
+            ASSERT_EQ(s.values().size(), static_cast<size_t>(kPads + s.has("a") + s.has("b")));
+            for (int i = 0; i < kPads; ++i) ASSERT_EQ(s.get(pad_key(i)), i * 7919 - 1000000) << pad_key(i);
+            ASSERT_TRUE(files_starting("settings.txt.tmp-").empty());
+            last_a = a;
+        }
+        EXPECT_GT(last_a, 0) << "the children never got to write";
+        std::cout << "store kill test, " << mode.name << ": " << kills << " kills, " << mid_write
+                  << " inside a write (temporary file left), " << last_a
+                  << " pairs written, every store intact\n";
     }
     ::munmap(shared, sizeof(std::atomic<int>));
-    EXPECT_GT(last_a, 0) << "the children never got to write";
-    std::cout << "store kill test: " << kills << " kills, " << mid_write
-              << " inside a write (temporary file left), " << last_a
-              << " pairs written, every store intact\n";
+}
+
+// A write that fails on the helper thread (here the rename: a folder took the file's name) is
+// reported with the file it was for, and the store warns once and keeps the value for the next try.
+TEST_F(SettingsStoreTest, AWriteThatFailsInTheBackgroundIsReportedAndRetried) {
+    ASSERT_TRUE(write_durably_in_background());
+    SettingsStore s = open();
+    s.set("rate", 1);
+    wait_for_durable_writes();
+    ASSERT_TRUE(take_durable_write_failures().empty());
+    fs::remove(settings());
+    fs::create_directories(settings() / "in the way");
+    s.set("accept", 1);
+    EXPECT_TRUE(warnings_.empty()) << "nothing is known to fail yet";
+    wait_for_durable_writes();
+    std::vector<DurableWriteFailure> failures = take_durable_write_failures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].file, settings());
+    EXPECT_NE(failures[0].message.find("renaming"), std::string::npos) << failures[0].message;
+    for (int twice = 0; twice < 2; ++twice) s.write_failed(failures[0].message);
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_NE(warnings_[0].find("cannot be saved"), std::string::npos) << warnings_[0];
+    EXPECT_TRUE(s.unsaved());
+    EXPECT_TRUE(files_starting("settings.txt.tmp-").empty()) << "the failed write leaves nothing behind";
+
+    fs::remove_all(settings());
+    s.set("rate", 1);  // unchanged, but the retry carries the value that waits
+    wait_for_durable_writes();
+    EXPECT_TRUE(take_durable_write_failures().empty());
+    EXPECT_EQ(read(settings()), std::string(kHeader) + "accept=1\nrate=1\n");
 }
 
 }  // namespace

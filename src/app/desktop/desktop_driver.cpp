@@ -8,6 +8,7 @@
 #include "app/desktop/desktop.h"
 #include "app/desktop/picture_taker.h"
 #include "app/runner/output_file.h"
+#include "platform/durable_file.h"
 
 namespace mk {
 
@@ -40,6 +41,8 @@ DesktopDriver::DesktopDriver(Engine& engine, const DesktopSettings& settings)
         });
     }
     scene_.set_feedback(&feedback_);
+    // Frames must not wait on the disk; the trace still shows a key only once it is saved.
+    write_durably_in_background();
     SDL_ShowCursor(SDL_ENABLE);
     last_counter_ = SDL_GetPerformanceCounter();
 }
@@ -62,6 +65,7 @@ void DesktopDriver::set_suspended(bool on) {
     if (on) {
         audio_.suspend();
         pointer_.cancel(engine_.input());
+        wait_for_durable_writes();  // a phone may end a game in the background without a word
     } else {
         audio_.resume();
         last_counter_ = SDL_GetPerformanceCounter();  // the time away is not game time

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "game/cosmetics.h"
+#include "platform/durable_file.h"
 #include "registry/registry.h"
 
 namespace mk {
@@ -32,20 +33,22 @@ Session::Session(const Options& options, const std::filesystem::path& data_dir,
     engine_->ads().set_promotions(promotions());
 
     if (options.trace) {
-        if (*options.trace == "-") {
-            engine_->trace().set_sink([](const std::string& line) {
-                std::fputs(line.c_str(), stdout);
-                std::fputc('\n', stdout);
-            });
-        } else {
+        std::FILE* out = stdout;
+        if (*options.trace != "-") {
             trace_file_ = std::fopen(options.trace->c_str(), "w");
             if (!trace_file_)
                 throw std::runtime_error("cannot write the trace file '" + *options.trace + "'");
-            engine_->trace().set_sink([f = trace_file_](const std::string& line) {
-                std::fputs(line.c_str(), f);
-                std::fputc('\n', f);
-            });
+            out = trace_file_;
         }
+        auto write = [out](const std::string& line) {
+            std::fputs(line.c_str(), out);
+            std::fputc('\n', out);
+        };
+        trace_out_ = std::make_shared<TraceOutput>(write, durable_writes_pending);
+        engine_->trace().set_sink([out = trace_out_](const std::string& line) { out->line(line); });
+        on_durable_writes_done([out = std::weak_ptr(trace_out_)] {
+            if (auto o = out.lock()) o->release();
+        });
     }
     engine_->set_error_sink([](const std::string& e) { std::cerr << "makeup_kitchen: " << e << "\n"; });
     for (const auto& w : early_warnings) engine_->warn(w);
@@ -56,6 +59,11 @@ Session::Session(const Options& options, const std::filesystem::path& data_dir,
 Session::~Session() {
     store_->set_warning_sink({});
     engine_.reset();
+    wait_for_durable_writes();  // what the game saved is on disk when it ends
+    if (trace_out_) {
+        on_durable_writes_done({});
+        trace_out_->release();
+    }
     if (trace_file_) std::fclose(trace_file_);
     std::fflush(stdout);
 }

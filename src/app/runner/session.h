@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/runner/options.h"
+#include "app/runner/trace_output.h"
 #include "platform/engine.h"
 
 namespace mk {
@@ -28,6 +29,7 @@ class Session {
     BehaviourRegistry registry_;
     std::unique_ptr<Engine> engine_;
     std::FILE* trace_file_ = nullptr;
+    std::shared_ptr<TraceOutput> trace_out_;
 };
 
 // The content folders: --content first, then the checked-in content and the built sounds.

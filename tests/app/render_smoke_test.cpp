@@ -993,6 +993,28 @@ TEST(RenderAudio, MixerChannelsFollowTheEngineSources) {
     EXPECT_FALSE(mirror.voice(stir_ch)->playing);
 }
 
+// In a window the audio device opens on a thread while the first frames are drawn: a mirror
+// started after that catches up with what already plays, and with the app gone to the background.
+TEST(RenderAudio, AMirrorStartedLateHearsWhatAlreadyPlays) {
+    Player p("render_test");
+    SceneObject& music = sound_object(p.engine(), "Music", "menu_music");
+    music.audio->play();
+    AudioMirror late;
+    late.sync(p.engine());
+    EXPECT_EQ(late.channel_of(music), -1) << "nothing plays before the device is open";
+    EXPECT_TRUE(late.silent());
+    late.suspend();
+    late.start();
+    late.sync(p.engine());
+    int ch = late.channel_of(music);
+    ASSERT_GE(ch, 0);
+    EXPECT_TRUE(late.voice(ch)->playing);
+    EXPECT_EQ(late.voice(ch)->at, 0u) << "from the clip's start";
+    EXPECT_TRUE(late.silent()) << "suspended before it started";
+    late.resume();
+    EXPECT_FALSE(late.silent());
+}
+
 void push_window_event(Uint8 what) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;

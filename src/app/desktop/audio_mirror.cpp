@@ -5,17 +5,18 @@
 
 namespace mk {
 
-AudioMirror::AudioMirror(bool enabled) : enabled_(enabled) {
-    if (!enabled_) return;
+void AudioMirror::start() {
+    if (enabled_) return;
     int rate = 0, channels = 0;
     Uint16 format = 0;
     // Our mixer adds 16-bit samples; SDL_mixer converts every clip to the device's format.
     if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS) {
         SDL_Log("sound off: the audio device does not take 16-bit samples");
-        enabled_ = false;
         return;
     }
     mixer_ = Mixer(rate, channels);
+    mixer_.paused = suspended_;
+    enabled_ = true;
     Mix_HookMusic(&AudioMirror::fill, this);
 }
 
@@ -161,16 +162,18 @@ void AudioMirror::sync(Engine& engine) {
 }
 
 void AudioMirror::suspend() {
-    if (!enabled_ || suspended_) return;
+    if (suspended_) return;
     suspended_ = true;
+    if (!enabled_) return;
     std::lock_guard lock(voices_mutex_);
     mixer_.paused = true;
 }
 
 // Sources the game itself paused stay paused: their voices keep their own flag.
 void AudioMirror::resume() {
-    if (!enabled_ || !suspended_) return;
+    if (!suspended_) return;
     suspended_ = false;
+    if (!enabled_) return;
     std::lock_guard lock(voices_mutex_);
     mixer_.paused = false;
 }

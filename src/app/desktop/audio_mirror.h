@@ -22,12 +22,16 @@ namespace mk {
 
 class AudioMirror {
   public:
-    // `enabled` is false when no audio device is open: the mirror then does nothing.
-    explicit AudioMirror(bool enabled);
+    // Does nothing until started: the audio device may still be opening.
+    AudioMirror() = default;
     ~AudioMirror();
     AudioMirror(const AudioMirror&) = delete;
     AudioMirror& operator=(const AudioMirror&) = delete;
 
+    // Once the audio device is open: from the next sync on, what the sources play is heard
+    // (a source that started before plays from its start).
+    void start();
+    bool started() const { return enabled_; }
     void sync(Engine& engine);
     // The app went to the background (or the window was minimised) and came back.
     void suspend();
@@ -37,7 +41,7 @@ class AudioMirror {
     int channel_of(const SceneObject& object) const;
     // That voice as the mixer sees it (for tests), or null.
     const MixVoice* voice(int channel) const;
-    bool silent() const { return mixer_.paused; }
+    bool silent() const { return !enabled_ || mixer_.paused; }
 
   private:
     struct Track {
@@ -55,7 +59,7 @@ class AudioMirror {
     void pause_voice(int channel, bool paused);
     static void fill(void* self, Uint8* stream, int bytes);
 
-    bool enabled_;
+    bool enabled_ = false;
     bool suspended_ = false;
     Mixer mixer_;
     std::mutex voices_mutex_;  // the audio thread mixes the voices while we change them

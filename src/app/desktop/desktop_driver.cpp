@@ -28,12 +28,11 @@ DesktopDriver::DesktopDriver(Engine& engine, const DesktopSettings& settings)
       prefetch_(scene_, sprites_),
       adverts_(window_.renderer(), text_),
       gate_(window_.renderer(), text_),
-      audio_(sdl_.audio()),
       pointer_({[this](float x, float y) { return window_.window_to_output(x, y); },
                 [this](float x, float y) { return window_.touch_to_output(x, y); },
                 [this] { return window_.view(); }}) {
     if (settings_.fps <= 0) throw std::runtime_error("the frame rate must be positive");
-    if (!sdl_.audio()) std::cerr << "makeup_kitchen: playing without sound: " << sdl_.audio_error() << "\n";
+    start_sound();
     if (settings_.open_urls) {
         engine_.browser().set_opener([](const std::string& url) {
             if (SDL_OpenURL(url.c_str()) != 0)
@@ -50,6 +49,21 @@ DesktopDriver::DesktopDriver(Engine& engine, const DesktopSettings& settings)
 DesktopDriver::~DesktopDriver() {
     // The engine outlives the player: it must not call into a closed SDL.
     if (settings_.open_urls) engine_.browser().set_opener({});
+}
+
+void DesktopDriver::start_sound() {
+    if (!sound_pending_) return;
+    switch (sdl_.audio()) {
+        case SdlSystem::Audio::Opening:
+            return;  // asked again next frame
+        case SdlSystem::Audio::Open:
+            audio_.start();
+            break;
+        case SdlSystem::Audio::Off:
+            std::cerr << "makeup_kitchen: playing without sound: " << sdl_.audio_error() << "\n";
+            break;
+    }
+    sound_pending_ = false;
 }
 
 double DesktopDriver::frame_seconds() {
@@ -138,6 +152,7 @@ bool DesktopDriver::step_and_draw() {
     Uint64 start = SDL_GetPerformanceCounter();
     engine_.step(window_.offscreen() ? kTicksPerSecond / settings_.fps : to_ticks(frame_seconds()));
     Uint64 stepped = SDL_GetPerformanceCounter();
+    start_sound();
     audio_.sync(engine_);
     if (engine_.input().cursor_visible != cursor_shown_) {
         cursor_shown_ = engine_.input().cursor_visible;

@@ -64,6 +64,8 @@ class DesktopDriver : public FrameDriver {
     const FrameTimes& last_frame() const { return times_; }
 
   private:
+    // Starts the sound once the audio device has opened (or says why there is none).
+    void start_sound();
     void handle(const SDL_Event& event);
     void set_suspended(bool on);
     double frame_seconds();
@@ -83,6 +85,7 @@ class DesktopDriver : public FrameDriver {
     AudioMirror audio_;
     PointerInput pointer_;
     bool quit_ = false;
+    bool sound_pending_ = true;
     bool suspended_ = false;
     bool cursor_shown_ = true;
     Uint64 last_counter_ = 0;

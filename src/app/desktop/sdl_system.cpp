@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/desktop/sdl_util.h"
@@ -53,15 +54,15 @@ bool shows_a_window() {
     return driver && SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0;
 }
 
-}  // namespace
-
-SdlSystem::SdlSystem(bool offscreen) {
-    // The mixer and the event queue are process-wide: two players at once would fight over them.
-    if (live_systems > 0) throw std::runtime_error("a desktop player is already running in this process");
-    ScopedEnv env;
+// SDL's video and events, started with the environment `env` sets (and later restores).
+void start_video(bool offscreen, ScopedEnv& env) {
     if (offscreen) {
         env.set("SDL_VIDEODRIVER", "offscreen");
         env.set("SDL_AUDIODRIVER", "dummy");
+    } else if (!SDL_getenv("XCOMPOSEFILE")) {
+        // The game takes no typed text, so X's input method needs no compose table: parsing the
+        // locale's (thousands of key sequences) is 10 ms of the launch.
+        env.set("XCOMPOSEFILE", "/dev/null");
     }
     // Mouse and touch are one pointer: no synthetic mouse events from touches, and no
     // synthetic touches from the mouse, so nothing arrives twice.
@@ -83,10 +84,33 @@ SdlSystem::SdlSystem(bool offscreen) {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw_sdl("cannot start SDL video (offscreen or dummy)");
     }
-    ++live_systems;
+}
 
-    if (TTF_Init() == 0) fonts_ = true;
+}  // namespace
 
+SdlSystem::SdlSystem(bool offscreen) {
+    // The mixer and the event queue are process-wide: two players at once would fight over them.
+    if (live_systems > 0) throw std::runtime_error("a desktop player is already running in this process");
+    {
+        ScopedEnv env;
+        start_video(offscreen, env);
+        ++live_systems;
+        if (TTF_Init() == 0) fonts_ = true;
+        // Offscreen, the dummy device opens at once, while SDL_AUDIODRIVER says so.
+        if (offscreen) {
+            open_audio();
+            return;
+        }
+    }
+    // The environment is back as it was before the thread starts: no setenv while it reads it.
+    try {
+        audio_opener_ = std::thread([this] { open_audio(); });
+    } catch (const std::system_error&) {
+        open_audio();  // no threads here (a web build without them)
+    }
+}
+
+void SdlSystem::open_audio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         audio_error_ = std::string("cannot start SDL audio: ") + SDL_GetError();
     } else if (Mix_OpenAudio(kMixRate, MIX_DEFAULT_FORMAT, kMixChannels, 1024) != 0) {
@@ -94,12 +118,19 @@ SdlSystem::SdlSystem(bool offscreen) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     } else {
         Mix_AllocateChannels(kChannels);
-        audio_ = true;
+        audio_open_ = true;
     }
+    audio_settled_.store(true, std::memory_order_release);
+}
+
+SdlSystem::Audio SdlSystem::audio() const {
+    if (!audio_settled_.load(std::memory_order_acquire)) return Audio::Opening;
+    return audio_open_ ? Audio::Open : Audio::Off;
 }
 
 SdlSystem::~SdlSystem() {
-    if (audio_) {
+    if (audio_opener_.joinable()) audio_opener_.join();
+    if (audio_open_) {
         Mix_HaltChannel(-1);
         Mix_CloseAudio();
     }

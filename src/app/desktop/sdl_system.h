@@ -1,19 +1,26 @@
 #pragma once
 // SDL and its image, font and mixer libraries, for the lifetime of one desktop driver.
+#include <atomic>
 #include <string>
+#include <thread>
 
 namespace mk {
 
 class SdlSystem {
   public:
-    // Offscreen: no display needed (offscreen or dummy video driver) and a dummy audio device.
+    // Offscreen: no display needed (offscreen or dummy video driver) and a dummy audio device,
+    // opened at once. In a window the audio device opens on a thread of its own while the
+    // window comes up: opening it can take 100 ms (SDL's ALSA driver, failing, waits for its
+    // device watcher, which looks every 100 ms).
     explicit SdlSystem(bool offscreen);
     ~SdlSystem();
     SdlSystem(const SdlSystem&) = delete;
     SdlSystem& operator=(const SdlSystem&) = delete;
 
-    // False when no audio device could be opened; the game then plays without sound.
-    bool audio() const { return audio_; }
+    enum class Audio { Opening, Open, Off };
+    // Never waits: Opening until the device is open or has failed. Off: the game plays
+    // without sound, for audio_error().
+    Audio audio() const;
     const std::string& audio_error() const { return audio_error_; }
     bool fonts() const { return fonts_; }
 
@@ -24,8 +31,13 @@ class SdlSystem {
     static constexpr int kChannels = 48;
 
   private:
-    bool audio_ = false, fonts_ = false;
+    void open_audio();
+
+    bool fonts_ = false;
+    bool audio_open_ = false;  // written by the opening thread before audio_settled_
     std::string audio_error_;
+    std::atomic<bool> audio_settled_ = false;
+    std::thread audio_opener_;
 };
 
 }  // namespace mk

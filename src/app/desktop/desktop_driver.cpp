@@ -32,6 +32,7 @@ DesktopDriver::DesktopDriver(Engine& engine, const DesktopSettings& settings)
                 [this](float x, float y) { return window_.touch_to_output(x, y); },
                 [this] { return window_.view(); }}) {
     if (settings_.fps <= 0) throw std::runtime_error("the frame rate must be positive");
+    sdl_.start_audio();
     start_sound();
     if (settings_.open_urls) {
         engine_.browser().set_opener([](const std::string& url) {

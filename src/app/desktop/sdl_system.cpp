@@ -91,18 +91,16 @@ void start_video(bool offscreen, ScopedEnv& env) {
 SdlSystem::SdlSystem(bool offscreen) {
     // The mixer and the event queue are process-wide: two players at once would fight over them.
     if (live_systems > 0) throw std::runtime_error("a desktop player is already running in this process");
-    {
-        ScopedEnv env;
-        start_video(offscreen, env);
-        ++live_systems;
-        if (TTF_Init() == 0) fonts_ = true;
-        // Offscreen, the dummy device opens at once, while SDL_AUDIODRIVER says so.
-        if (offscreen) {
-            open_audio();
-            return;
-        }
-    }
-    // The environment is back as it was before the thread starts: no setenv while it reads it.
+    ScopedEnv env;
+    start_video(offscreen, env);
+    ++live_systems;
+    if (TTF_Init() == 0) fonts_ = true;
+    // Offscreen, the dummy device opens at once, while SDL_AUDIODRIVER says so.
+    if (offscreen) open_audio();
+}
+
+void SdlSystem::start_audio() {
+    if (audio_settled_ || audio_opener_.joinable()) return;
     try {
         audio_opener_ = std::thread([this] { open_audio(); });
     } catch (const std::system_error&) {

@@ -9,14 +9,17 @@ namespace mk {
 class SdlSystem {
   public:
     // Offscreen: no display needed (offscreen or dummy video driver) and a dummy audio device,
-    // opened at once. In a window the audio device opens on a thread of its own while the
-    // window comes up: opening it can take 100 ms (SDL's ALSA driver, failing, waits for its
-    // device watcher, which looks every 100 ms).
+    // opened at once. In a window the audio device opens with start_audio().
     explicit SdlSystem(bool offscreen);
     ~SdlSystem();
     SdlSystem(const SdlSystem&) = delete;
     SdlSystem& operator=(const SdlSystem&) = delete;
 
+    // Opens the audio device on a thread of its own while the first frames are drawn: opening
+    // it can take 100 ms (SDL's ALSA driver, failing, waits for its device watcher, which looks
+    // every 100 ms). Called once the window is up: SDL's hints must not change while another
+    // thread reads them.
+    void start_audio();
     enum class Audio { Opening, Open, Off };
     // Never waits: Opening until the device is open or has failed. Off: the game plays
     // without sound, for audio_error().

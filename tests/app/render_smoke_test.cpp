@@ -422,8 +422,10 @@ TEST(RenderQuad, ATurnedSpriteDrawnOnlyWhereItShowsIsTheSamePicture) {
 
 TEST(RenderQuad, ASpriteTurnedByHandIsThePictureTheTrianglesDraw) {
     SurfacePtr ring = ring_picture(200);
+    auto coverage = coverage_of(ring.get());
     GameView view = GameView::fit(360, 640);
-    auto draw = [&](float degrees, bool flip_x, SDL_Color color, bool by_hand) {
+    auto draw = [&](float degrees, bool flip_x, SDL_Color color, bool by_hand,
+                    const Coverage* cells = nullptr) {
         SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 360, 640, 32, SDL_PIXELFORMAT_ARGB8888));
         SDL_Renderer* r = SDL_CreateSoftwareRenderer(target.get());
         SDL_SetRenderDrawColor(r, 30, 60, 90, 255);
@@ -431,7 +433,7 @@ TEST(RenderQuad, ASpriteTurnedByHandIsThePictureTheTrianglesDraw) {
         Affine m = Affine::trs({0.4f, -0.3f, 0}, Quat::from_euler({0, 0, degrees}), {1.1f, 1.1f, 1});
         if (by_hand) {
             TurnedSprite turned(r, SDL_PIXELFORMAT_ARGB8888);
-            EXPECT_TRUE(turned.draw(view, m, 3.0f, 3.0f, ring.get(), color, flip_x));
+            EXPECT_TRUE(turned.draw(view, m, 3.0f, 3.0f, ring.get(), color, flip_x, cells));
             SDL_RenderPresent(r);
         } else {
             TexturePtr t(SDL_CreateTextureFromSurface(r, ring.get()));
@@ -451,6 +453,13 @@ TEST(RenderQuad, ASpriteTurnedByHandIsThePictureTheTrianglesDraw) {
                 // their corners to whole pixels): every pixel is one the triangles drew within two
                 // pixels of there, to a unit or two of blending.
                 EXPECT_EQ(unlike_nearby(hand.get(), triangles.get(), 2), 0)
+                    << degrees << " degrees, mirrored " << flip_x << ", alpha " << int{color.a};
+                // Passing over the ring's empty cells (its middle, its corners) leaves out only
+                // pixels that would show nothing.
+                SurfacePtr by_cells = draw(degrees, flip_x, color, true, coverage.get());
+                EXPECT_EQ(std::memcmp(by_cells->pixels, hand->pixels,
+                                      static_cast<std::size_t>(hand->pitch) * hand->h),
+                          0)
                     << degrees << " degrees, mirrored " << flip_x << ", alpha " << int{color.a};
             }
 }

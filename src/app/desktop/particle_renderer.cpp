@@ -88,8 +88,39 @@ void ParticleRenderer::copy_each(const std::vector<Dot>& dots, SDL_Color tint) {
 }
 
 void ParticleRenderer::compose(const std::vector<Dot>& dots, SDL_Rect box, SDL_Color tint) {
+    // Only the tiles of the box that some dot touches are composed, filled and copied: confetti
+    // spread over the whole screen leaves most of it alone.
+    const int cols = (box.w + kTile - 1) / kTile, rows = (box.h + kTile - 1) / kTile;
+    touched_.assign(static_cast<std::size_t>(cols) * rows, 0);
+    for (const Dot& d : dots) {
+        int c0 = std::max(0, (d.at.x - box.x) / kTile),
+            c1 = std::min(cols - 1, (d.at.x + d.at.w - 1 - box.x) / kTile);
+        int r0 = std::max(0, (d.at.y - box.y) / kTile),
+            r1 = std::min(rows - 1, (d.at.y + d.at.h - 1 - box.y) / kTile);
+        for (int r = r0; r <= r1; ++r)
+            std::fill_n(touched_.begin() + r * cols + c0, std::max(0, c1 - c0 + 1), 1);
+    }
+    // The tiles of a row of tiles, as runs of columns [c0, c1) with no gap between.
+    auto runs = [&](int r, auto&& each) {
+        for (int c = 0; c < cols;) {
+            if (!touched_[static_cast<std::size_t>(r * cols + c)]) {
+                ++c;
+                continue;
+            }
+            int c0 = c;
+            while (c < cols && touched_[static_cast<std::size_t>(r * cols + c)]) ++c;
+            SDL_Rect tiles{c0 * kTile, r * kTile, std::min(box.w, c * kTile) - c0 * kTile,
+                           std::min(box.h, (r + 1) * kTile) - r * kTile};
+            each(tiles);
+        }
+    };
+    coverage_.resize(static_cast<std::size_t>(box.w) * box.h);
+    for (int r = 0; r < rows; ++r)
+        runs(r, [&](const SDL_Rect& t) {
+            for (int y = t.y; y < t.y + t.h; ++y)
+                std::fill_n(coverage_.begin() + static_cast<std::ptrdiff_t>(y) * box.w + t.x, t.w, Uint16{0});
+        });
     // Coverage summed as blending sums it: each dot over what lies beneath, a + b - ab.
-    coverage_.assign(static_cast<std::size_t>(box.w) * box.h, 0);
     for (const Dot& d : dots) {
         const std::vector<Uint8>& mask = dot(d.at.w);
         int x0 = std::max(d.at.x, box.x), x1 = std::min(d.at.x + d.at.w, box.x + box.w);
@@ -110,26 +141,23 @@ void ParticleRenderer::compose(const std::vector<Dot>& dots, SDL_Rect box, SDL_C
     if (SDL_LockTexture(t, &whole, &pixels, &pitch) != 0) throw_sdl("cannot fill the particles' texture");
     SDL_PixelFormat* f = SDL_AllocFormat(format_);
     Uint32 rgb = SDL_MapRGBA(f, tint.r, tint.g, tint.b, 0);
-    for (int y = 0; y < box.h; ++y) {
-        auto* row =
-            reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch);
-        const Uint16* c = coverage_.data() + static_cast<std::size_t>(y) * box.w;
-        for (int x = 0; x < box.w; ++x) row[x] = rgb | (static_cast<Uint32>(c[x]) << f->Ashift);
-    }
+    for (int r = 0; r < rows; ++r)
+        runs(r, [&](const SDL_Rect& tiles) {
+            for (int y = tiles.y; y < tiles.y + tiles.h; ++y) {
+                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * pitch);
+                const Uint16* c = coverage_.data() + static_cast<std::size_t>(y) * box.w;
+                for (int x = tiles.x; x < tiles.x + tiles.w; ++x)
+                    row[x] = rgb | (static_cast<Uint32>(c[x]) << f->Ashift);
+            }
+        });
     SDL_FreeFormat(f);
     SDL_UnlockTexture(t);
-    // Only the rows where dots lie, each band cut to its dots' columns.
-    constexpr int kBand = 16;
-    for (int y0 = 0; y0 < box.h; y0 += kBand) {
-        int y1 = std::min(box.h, y0 + kBand), x0 = box.w, x1 = 0;
-        for (const Dot& d : dots)
-            if (d.at.y - box.y < y1 && d.at.y + d.at.h - box.y > y0)
-                x0 = std::min(x0, d.at.x - box.x), x1 = std::max(x1, d.at.x + d.at.w - box.x);
-        x0 = std::max(x0, 0), x1 = std::min(x1, box.w);
-        if (x0 >= x1) continue;
-        SDL_Rect src{x0, y0, x1 - x0, y1 - y0}, dst{box.x + x0, box.y + y0, x1 - x0, y1 - y0};
-        SDL_RenderCopy(renderer_, t, &src, &dst);
-    }
+    for (int r = 0; r < rows; ++r)
+        runs(r, [&](const SDL_Rect& tiles) {
+            SDL_Rect dst{box.x + tiles.x, box.y + tiles.y, tiles.w, tiles.h};
+            SDL_RenderCopy(renderer_, t, &tiles, &dst);
+        });
 }
 
 }  // namespace mk

@@ -3,7 +3,8 @@
 // In software, a system's dots are composed on the CPU into one picture over where they lie,
 // which is then copied in a few bands: the software renderer blends a faded copy per dot slowly
 // (the market's confetti, 280 dots a frame, cost 15-30 ms), while all of a system's dots share
-// one colour, so composing them is only a sum of their coverage. A GPU's renderer copies each
+// one colour, so composing them is only a sum of their coverage. Only the tiles of that picture
+// some dot touches are composed and copied. A GPU's renderer copies each
 // dot, a small texture of its size and colour faded by the copy's alpha.
 #include <SDL.h>
 
@@ -57,6 +58,9 @@ class ParticleRenderer {
     TexturePtr canvas_;
     int canvas_w_ = 0, canvas_h_ = 0;
     std::vector<Uint16> coverage_;  // of the box being composed, 0..255 (a wider type: no wrap)
+    // The box is composed in tiles of this many pixels a side, only those some dot touches.
+    static constexpr int kTile = 32;
+    std::vector<Uint8> touched_;
 };
 
 }  // namespace mk

@@ -223,8 +223,9 @@ void SceneRenderer::draw_sprite(const std::string& path, const Affine& m, SDL_Co
     if (!sprite.stand_in && draw_turned_at_rest(path, m, sprite, color, flip_x, view)) return;
     if (m.m[0][1] != 0 || m.m[1][0] != 0) {
         ++turned_count_;
-        if (in_software_ && by_hand_.draw(view, m, sprite.world_w, sprite.world_h,
-                                          sprites_.pixels(path, raster_scale(m)), color, flip_x))
+        if (in_software_ &&
+            by_hand_.draw(view, m, sprite.world_w, sprite.world_h, sprites_.pixels(path, raster_scale(m)),
+                          color, flip_x, sprite.opaque ? nullptr : sprite.coverage))
             return;
     }
     set_blend_for(sprite.texture, sprite.opaque, color);

@@ -206,6 +206,7 @@ bool SpriteCache::upload_prefetched(double budget_ms, const std::set<std::string
         std::tuple<std::string, int> bucket_key{path, j.bucket.value_or(0)};
         bool have = j.bucket ? buckets_.find(bucket_key) != nullptr : exact_.find(j.key) != nullptr;
         if (j.too_large && !have) exact_.insert(j.key, Entry{});
+        if (j.failed && !j.disk_only && !j.bucket) failed_in_background_.insert(j.key);
         if (j.failed || j.too_large || have) {
             handled.insert(&j);
             continue;
@@ -240,6 +241,23 @@ bool SpriteCache::upload_prefetched(double budget_ms, const std::set<std::string
     }
     upload_ms_ += spent();
     return !handled.empty();
+}
+
+bool SpriteCache::exact_pending(const ExactKey& key) const {
+    std::lock_guard lock(prefetch_->mutex);
+    return std::any_of(prefetch_->jobs.begin(), prefetch_->jobs.end(),
+                       [&](const auto& j) { return !j->bucket && j->key == key; });
+}
+
+void SpriteCache::drop_waiting_sizes_of(const std::string& path) {
+    // A size the sprite has left (a slow tween rests a frame at each width) is not worth making.
+    std::lock_guard lock(prefetch_->mutex);
+    auto stale = [&](const auto& j) { return !j->pin && !j->bucket && std::get<0>(j->key) == path; };
+    std::set<const PrefetchJob*> dropped;
+    for (const auto& j : prefetch_->waiting)
+        if (stale(j)) dropped.insert(j.get());
+    std::erase_if(prefetch_->waiting, stale);
+    std::erase_if(prefetch_->jobs, [&](const auto& j) { return dropped.contains(j.get()); });
 }
 
 bool SpriteCache::prefetching() const {
@@ -312,9 +330,13 @@ void SpriteCache::keep_only(const std::set<std::string, std::less<>>& paths) {
     std::erase_if(files_, [&](const auto& f) { return !keep.contains(f.first); });
 }
 
+std::uint64_t SpriteCache::disk_key(const SvgSprite& file) const {
+    return RasterCache::hash(file.text()) ^ static_cast<std::uint64_t>(max_side_) << 48;
+}
+
 SurfacePtr SpriteCache::raster(const SvgSprite& file, float pixels_per_unit) const {
     if (!disk_.enabled()) return file.rasterise(pixels_per_unit, max_side_);
-    std::uint64_t key = RasterCache::hash(file.text()) ^ static_cast<std::uint64_t>(max_side_) << 48;
+    std::uint64_t key = disk_key(file);
     int width = static_cast<int>(std::lround(file.world_w() * pixels_per_unit));
     if (SurfacePtr kept = disk_.load(key, width, format_)) return kept;
     SurfacePtr made = file.rasterise(pixels_per_unit, max_side_);
@@ -487,6 +509,18 @@ SpriteCache::Exact SpriteCache::exact(const std::string& path, int width, bool f
     bool at_rest = !fresh && it->second + 1 == frame_;
     it->second = frame_;
     if (!first_sight && !at_rest) return {};
+    // Unless the frame must be finished, a size at rest is made in the background while a texture
+    // of another size stands in, stretched: a large sprite takes tens of milliseconds to rasterise
+    // (reading one from the disk cache does not). It stays asked for, so a finished frame (a
+    // screenshot) still sees it at rest.
+    if (!finish_ && !failed_in_background_.contains(key) && !disk_.has(disk_key(file), width, format_) &&
+        stand_in(path, width) && start_helpers()) {
+        if (!exact_pending(key)) {
+            drop_waiting_sizes_of(path);
+            queue({{path, width, flip_x, flip_y}}, false);
+        }
+        return {};
+    }
     asked_.erase(it);
     // Pixels per unit that make the viewBox exactly `width` pixels wide.
     float ppu = static_cast<float>(width) / file.world_w();

@@ -71,6 +71,9 @@ class SpriteCache {
         bool if_room = false;
     };
     void prepare(const std::vector<Request>& requests);
+    // Pictures of at least this many pixels are drawn in bands of at least kBandRows rows.
+    static constexpr double kBandPixels = 512.0 * 1024;
+    static constexpr int kBandRows = 64;
     // Makes these sizes in the background while frames go on (the next scene's, ahead of its
     // first frame): helper threads rasterise, and each frame uploads what is ready for a few
     // milliseconds. Replaces a prefetch still running. Without threads it does nothing: the
@@ -99,6 +102,12 @@ class SpriteCache {
   private:
     // The disk cache's key of a sprite's rasters.
     std::uint64_t disk_key(const SvgSprite& file) const;
+    // Rows a band of this raster has; 0: it is drawn whole.
+    int band_rows(const SvgSprite& file, float pixels_per_unit) const;
+    // Draws rows [row, row + rows) of the raster into the same rows of `into`, in its format.
+    void draw_band(const SvgSprite& file, float pixels_per_unit, int row, int rows, SDL_Surface& into) const;
+    // The raster, drawn whole or band by band.
+    SurfacePtr rasterise(const SvgSprite& file, float pixels_per_unit) const;
     // The raster in the texture format: from the disk cache, else rasterised (and saved there).
     SurfacePtr raster(const SvgSprite& file, float pixels_per_unit) const;
     // A raster as large as the view with a few seams is made a fully opaque backdrop.

@@ -19,6 +19,7 @@ class Pictures {
   public:
     void request(PictureRequest r) { pending_.push_back(std::move(r)); }
     std::vector<PictureRequest> take() { return std::exchange(pending_, {}); }
+    bool pending() const { return !pending_.empty(); }
 
   private:
     std::vector<PictureRequest> pending_;

@@ -42,6 +42,9 @@ int upcoming() {
 void Loading_Script::start() {
     // The target is known now: the player can make its pictures while the bar fills.
     for (const std::string& scene : targets()) engine().expect_scene(scene);
+    // The advert that may follow the bar is known now too: the player draws it ahead meanwhile.
+    const auto& target = GameManager::Instance().scene_name;
+    if (!target || *target != "celebrate") engine().ads().set_upcoming(upcoming());
     start_routine("route", route());
 }
 
@@ -49,10 +52,7 @@ Routine Loading_Script::route() {
     co_await loading_bar(*this);
     // No advert stands between the last cosmetic and its celebration.
     const auto& target = GameManager::Instance().scene_name;
-    if (!target || *target != "celebrate") {
-        engine().ads().set_upcoming(upcoming());
-        engine().ads().show_interstitial();
-    }
+    if (!target || *target != "celebrate") engine().ads().show_interstitial();
     co_await wait(0.5);
     for (const std::string& scene : targets()) engine().load_scene(scene);
 }

@@ -66,6 +66,8 @@ bool AdvertRenderer::make_interstitial(const GameView& view, const std::string& 
     if (m.failed) return false;
     if (m.name != name || m.w != view.w || m.h != view.h) {
         m.rows_done = 0;
+        m.words.clear();
+        m.words_done = 0;
         m.name = name;
         if (m.w != view.w || m.h != view.h) {
             m.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
@@ -77,8 +79,7 @@ bool AdvertRenderer::make_interstitial(const GameView& view, const std::string& 
             SDL_SetTextureBlendMode(m.texture.get(), SDL_BLENDMODE_NONE);
         }
     }
-    if (m.rows_done >= m.h) return true;
-    int band = rows < 0 ? m.h - m.rows_done : std::min(rows, m.h - m.rows_done);
+    if (m.rows_done >= m.h && m.words_done >= m.words.size()) return true;
     SDL_Texture* before = SDL_GetRenderTarget(renderer_);
     SDL_Rect clip_before;
     SDL_RenderGetClipRect(renderer_, &clip_before);
@@ -88,25 +89,35 @@ bool AdvertRenderer::make_interstitial(const GameView& view, const std::string& 
         m.texture.reset();
         return !(m.failed = true);
     }
-    // Only this band's rows: shapes are filled only where they meet the clip.
-    SDL_Rect rect{0, m.rows_done, m.w, band};
-    SDL_RenderSetClipRect(renderer_, &rect);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer_, &rect);
     GameView local = view;
     local.x = 0;
     local.y = 0;
     Canvas canvas(renderer_, local);
-    // Words go on last, once, over the whole texture: a stretched copy cut by a band's clip
-    // samples differently from a whole one. No shape of the advert lies over them.
-    std::vector<Words> words;
-    deferred_words_ = &words;
-    interstitial(canvas, name);
-    deferred_words_ = nullptr;
-    m.rows_done += band;
-    if (m.rows_done >= m.h) {
+    bool banded = false;
+    if (m.rows_done < m.h) {
+        int band = rows < 0 ? m.h - m.rows_done : std::min(rows, m.h - m.rows_done);
+        // Only this band's rows: shapes are filled only where they meet the clip.
+        SDL_Rect rect{0, m.rows_done, m.w, band};
+        SDL_RenderSetClipRect(renderer_, &rect);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, &rect);
+        // Words go on last, over the whole texture: a stretched copy cut by a band's clip
+        // samples differently from a whole one. No shape of the advert lies over them.
+        m.words.clear();
+        deferred_words_ = &m.words;
+        interstitial(canvas, name);
+        deferred_words_ = nullptr;
+        m.rows_done += band;
+        banded = true;
+    }
+    // Drawn ahead, one word a frame after the last band: each is a text raster of its own.
+    if (m.rows_done >= m.h && (rows < 0 || !banded)) {
         SDL_RenderSetClipRect(renderer_, nullptr);
-        for (const Words& w : words) text(canvas, w.s, w.cx, w.cy, w.size, w.max_w, w.fill, w.outline);
+        std::size_t until = rows < 0 ? m.words.size() : m.words_done + 1;
+        for (; m.words_done < std::min(until, m.words.size()); ++m.words_done) {
+            const Words& w = m.words[m.words_done];
+            text(canvas, w.s, w.cx, w.cy, w.size, w.max_w, w.fill, w.outline);
+        }
     }
     SDL_SetRenderTarget(renderer_, before);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip_before : nullptr);

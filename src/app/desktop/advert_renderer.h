@@ -49,26 +49,30 @@ class AdvertRenderer {
     std::vector<TexturePtr> banners_;  // one for each promotion
     int banner_view_w_ = 0, banner_view_h_ = 0;
 
-    // The interstitial is a full view of shapes, tens of milliseconds a frame in software. It is
-    // drawn ahead into a texture, a band of rows a frame, for the promotion the next one shows.
-    struct Interstitial {
-        TexturePtr texture;
-        std::optional<std::string> name;  // of the promotion drawn
-        int w = 0, h = 0;
-        int rows_done = 0;    // drawn from the top
-        bool failed = false;  // no render targets here: drawn straight away, every frame
-    };
-    // Draws `rows` more rows of the interstitial promoting `name` (all of them when negative);
-    // false when it cannot be drawn into a texture.
-    bool make_interstitial(const GameView& view, const std::string& name, int rows);
-    static constexpr int kInterstitialBands = 16;
-    Interstitial interstitial_;
     // Words of a picture drawn in bands, kept for last (see make_interstitial).
     struct Words {
         std::string s;
         float cx, cy, size, max_w;
         SDL_Color fill, outline;
     };
+    // The interstitial is a full view of shapes, tens of milliseconds a frame in software. It is
+    // drawn ahead into a texture, a band of rows a frame and then a word a frame, for the
+    // promotion the next one shows.
+    struct Interstitial {
+        TexturePtr texture;
+        std::optional<std::string> name;  // of the promotion drawn
+        int w = 0, h = 0;
+        int rows_done = 0;  // drawn from the top
+        std::vector<Words> words;
+        std::size_t words_done = 0;
+        bool failed = false;  // no render targets here: drawn straight away, every frame
+    };
+    // Draws `rows` more rows of the interstitial promoting `name`, or once they are all drawn its
+    // next word (all that is left when `rows` is negative); false when it cannot be drawn into a
+    // texture.
+    bool make_interstitial(const GameView& view, const std::string& name, int rows);
+    static constexpr int kInterstitialBands = 16;
+    Interstitial interstitial_;
     std::vector<Words>* deferred_words_ = nullptr;
 };
 

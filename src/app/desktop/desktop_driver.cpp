@@ -160,7 +160,11 @@ bool DesktopDriver::step_and_draw() {
         SDL_ShowCursor(cursor_shown_ ? SDL_ENABLE : SDL_DISABLE);
     }
     Uint64 synced = SDL_GetPerformanceCounter();
-    draw();
+    // A picture the child takes is kept: it shows the finished frame, never a stand-in.
+    if (engine_.pictures().pending())
+        draw();
+    else
+        draw_frame();
     take_pictures(engine_, window_, window_.view());
     Uint64 drawn = SDL_GetPerformanceCounter();
     window_.present();
@@ -172,6 +176,15 @@ bool DesktopDriver::step_and_draw() {
 }
 
 void DesktopDriver::draw() {
+    struct Finished {
+        SpriteCache& sprites;
+        ~Finished() { sprites.set_finish(false); }
+    } finished{sprites_};
+    sprites_.set_finish(true);
+    draw_frame();
+}
+
+void DesktopDriver::draw_frame() {
     GameView view = window_.view();
     if (view.empty()) return;
     window_.begin_frame();

@@ -46,7 +46,8 @@ class DesktopDriver : public FrameDriver {
     bool screenshot(const std::string& png_path, std::string& error) override;
     bool quit_requested() const override { return quit_; }
 
-    // Draws the current state without stepping (a screenshot redraws before reading).
+    // Draws the current state without stepping, finished: no picture of a sprite stands in for
+    // one still being made (a screenshot redraws before reading).
     void draw();
     // The whole output as last drawn, bars included (tests).
     SurfacePtr read_output() const;
@@ -66,6 +67,8 @@ class DesktopDriver : public FrameDriver {
   private:
     // Starts the sound once the audio device has opened (or says why there is none).
     void start_sound();
+    // The frame as the frame loop shows it: pictures still being made may have stand-ins.
+    void draw_frame();
     void handle(const SDL_Event& event);
     void set_suspended(bool on);
     double frame_seconds();

@@ -124,6 +124,11 @@ std::filesystem::path RasterCache::file(std::uint64_t content, int width, Uint32
     return dir_ / name;
 }
 
+bool RasterCache::has(std::uint64_t content, int width, Uint32 format) const {
+    std::error_code ec;
+    return enabled() && std::filesystem::is_regular_file(file(content, width, format), ec);
+}
+
 SurfacePtr RasterCache::load(std::uint64_t content, int width, Uint32 format) const {
     if (!enabled()) return nullptr;
     std::ifstream in(file(content, width, format), std::ios::binary);

@@ -22,6 +22,8 @@ class RasterCache {
     // The raster of that content at that width in `format`, or null when it was never saved.
     SurfacePtr load(std::uint64_t content, int width, Uint32 format) const;
     void save(std::uint64_t content, int width, const SDL_Surface& surface) const;
+    // Whether load() would find a file (it may still turn out cut or scribbled).
+    bool has(std::uint64_t content, int width, Uint32 format) const;
     // Oldest files first go until the folder holds less than `max_bytes` (window sizes come
     // and go, and each has rasters of its own).
     void trim(std::uintmax_t max_bytes) const;

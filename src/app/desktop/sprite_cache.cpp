@@ -206,6 +206,7 @@ bool SpriteCache::upload_prefetched(double budget_ms, const std::set<std::string
         std::tuple<std::string, int> bucket_key{path, j.bucket.value_or(0)};
         bool have = j.bucket ? buckets_.find(bucket_key) != nullptr : exact_.find(j.key) != nullptr;
         if (j.too_large && !have) exact_.insert(j.key, Entry{});
+        if (j.failed && !j.disk_only && !j.bucket) failed_in_background_.insert(j.key);
         if (j.failed || j.too_large || have) {
             handled.insert(&j);
             continue;
@@ -240,6 +241,23 @@ bool SpriteCache::upload_prefetched(double budget_ms, const std::set<std::string
     }
     upload_ms_ += spent();
     return !handled.empty();
+}
+
+bool SpriteCache::exact_pending(const ExactKey& key) const {
+    std::lock_guard lock(prefetch_->mutex);
+    return std::any_of(prefetch_->jobs.begin(), prefetch_->jobs.end(),
+                       [&](const auto& j) { return !j->bucket && j->key == key; });
+}
+
+void SpriteCache::drop_waiting_sizes_of(const std::string& path) {
+    // A size the sprite has left (a slow tween rests a frame at each width) is not worth making.
+    std::lock_guard lock(prefetch_->mutex);
+    auto stale = [&](const auto& j) { return !j->pin && !j->bucket && std::get<0>(j->key) == path; };
+    std::set<const PrefetchJob*> dropped;
+    for (const auto& j : prefetch_->waiting)
+        if (stale(j)) dropped.insert(j.get());
+    std::erase_if(prefetch_->waiting, stale);
+    std::erase_if(prefetch_->jobs, [&](const auto& j) { return dropped.contains(j.get()); });
 }
 
 bool SpriteCache::prefetching() const {
@@ -312,12 +330,44 @@ void SpriteCache::keep_only(const std::set<std::string, std::less<>>& paths) {
     std::erase_if(files_, [&](const auto& f) { return !keep.contains(f.first); });
 }
 
+std::uint64_t SpriteCache::disk_key(const SvgSprite& file) const {
+    return RasterCache::hash(file.text()) ^ static_cast<std::uint64_t>(max_side_) << 48;
+}
+
+int SpriteCache::band_rows(const SvgSprite& file, float pixels_per_unit) const {
+    SDL_Point size = file.raster_size(pixels_per_unit, max_side_);
+    if (static_cast<double>(size.x) * size.y < kBandPixels || !file.bandable()) return 0;
+    return std::max(kBandRows, static_cast<int>(kBandPixels / 4 / size.x));
+}
+
+void SpriteCache::draw_band(const SvgSprite& file, float pixels_per_unit, int row, int rows,
+                            SDL_Surface& into) const {
+    SurfacePtr band = file.rasterise_rows(pixels_per_unit, max_side_, row, rows);
+    auto* to = static_cast<Uint8*>(into.pixels) + static_cast<std::ptrdiff_t>(row) * into.pitch;
+    if (SDL_ConvertPixels(std::min(band->w, into.w), rows, band->format->format, band->pixels, band->pitch,
+                          into.format->format, to, into.pitch) != 0)
+        throw_sdl("cannot convert the picture of sprite '" + file.name() + "'");
+}
+
+SurfacePtr SpriteCache::rasterise(const SvgSprite& file, float pixels_per_unit) const {
+    // A large picture is drawn in bands wherever it is made, so that it is the same picture
+    // whether prepare() drew its bands on several threads or not.
+    int rows = band_rows(file, pixels_per_unit);
+    if (rows == 0) return file.rasterise(pixels_per_unit, max_side_);
+    SDL_Point size = file.raster_size(pixels_per_unit, max_side_);
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, format_));
+    if (!s) throw_sdl("cannot make the picture of sprite '" + file.name() + "'");
+    for (int row = 0; row < size.y; row += rows)
+        draw_band(file, pixels_per_unit, row, std::min(rows, size.y - row), *s);
+    return s;
+}
+
 SurfacePtr SpriteCache::raster(const SvgSprite& file, float pixels_per_unit) const {
-    if (!disk_.enabled()) return file.rasterise(pixels_per_unit, max_side_);
-    std::uint64_t key = RasterCache::hash(file.text()) ^ static_cast<std::uint64_t>(max_side_) << 48;
+    if (!disk_.enabled()) return rasterise(file, pixels_per_unit);
+    std::uint64_t key = disk_key(file);
     int width = static_cast<int>(std::lround(file.world_w() * pixels_per_unit));
     if (SurfacePtr kept = disk_.load(key, width, format_)) return kept;
-    SurfacePtr made = file.rasterise(pixels_per_unit, max_side_);
+    SurfacePtr made = rasterise(file, pixels_per_unit);
     SurfacePtr converted(SDL_ConvertSurfaceFormat(made.get(), format_, 0));
     if (!converted) return made;
     disk_.save(key, width, *converted);
@@ -328,57 +378,125 @@ void SpriteCache::prepare(const std::vector<Request>& requests) {
     struct Job {
         ExactKey key;
         const SvgSprite* file;
+        float ppu = 0;
         SurfacePtr surface;
         std::exception_ptr error;
+        int bands = 1;
+        std::atomic<int> left{1};  // bands not yet drawn
+        std::atomic<bool> done{false};
     };
-    std::vector<Job> jobs;
+    std::vector<std::unique_ptr<Job>> jobs;
     std::set<ExactKey> wanted;
     for (const Request& r : requests) {
         ExactKey key{r.path, r.width, r.flip_x, r.flip_y};
         if (r.bucket || r.width < 1 || exact_.find(key) || !wanted.insert(key).second) continue;
-        jobs.push_back({key, &svg(r.path), nullptr, nullptr});
+        auto j = std::make_unique<Job>();
+        j->key = key;
+        j->file = &svg(r.path);
+        j->ppu = static_cast<float>(r.width) / j->file->world_w();
+        jobs.push_back(std::move(j));
     }
     if (jobs.empty()) return;
     rasterised_ += jobs.size();
-    // Helpers rasterise; this thread uploads each raster as soon as it is there and frees it,
-    // so a scene's rasters are never all in memory at once.
+    // A large picture not in the disk cache is drawn in bands of rows, each by whichever thread
+    // is free (the backdrop alone takes 50 ms whole): largest first, so it does not come last.
+    struct Task {
+        Job* job;
+        int row = 0, rows = 0;  // none: the whole picture, through raster()
+        double pixels = 0;
+    };
+    std::vector<Task> tasks;
+    for (auto& owned : jobs) {
+        Job& j = *owned;
+        SDL_Point size = j.file->raster_size(j.ppu, max_side_);
+        double pixels = static_cast<double>(size.x) * size.y;
+        bool on_disk = disk_.enabled() && disk_.has(disk_key(*j.file), std::get<1>(j.key), format_);
+        int rows = band_rows(*j.file, j.ppu);
+        if (rows > 0 && !on_disk)
+            j.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, format_));
+        if (!j.surface) {
+            tasks.push_back({&j, 0, 0, pixels});
+            continue;
+        }
+        j.bands = (size.y + rows - 1) / rows;
+        j.left = j.bands;
+        for (int row = 0; row < size.y; row += rows)
+            tasks.push_back({&j, row, std::min(rows, size.y - row), pixels});
+    }
+    std::stable_sort(tasks.begin(), tasks.end(),
+                     [](const Task& a, const Task& b) { return a.pixels > b.pixels; });
     std::atomic<std::size_t> next{0};
     std::mutex mutex;
     std::condition_variable ready;
-    std::vector<char> done(jobs.size(), 0);
-    auto work = [&] {
-        for (std::size_t i; (i = next++) < jobs.size();) {
-            Job& j = jobs[i];
+    auto finish = [&](Job& j) {
+        if (!j.error) {
             try {
-                j.surface = raster(*j.file, static_cast<float>(std::get<1>(j.key)) / j.file->world_w());
+                if (j.bands > 1 && disk_.enabled())
+                    disk_.save(disk_key(*j.file), std::get<1>(j.key), *j.surface);
                 backdrop(j.surface, ppu_);
             } catch (...) {
                 j.error = std::current_exception();
             }
-            {
-                std::lock_guard lock(mutex);
-                done[i] = 1;
+        }
+        {
+            std::lock_guard lock(mutex);
+            j.done = true;
+        }
+        ready.notify_all();
+    };
+    // Runs one task; false when none is left.
+    auto run_one = [&] {
+        std::size_t i = next++;
+        if (i >= tasks.size()) return false;
+        Task& t = tasks[i];
+        Job& j = *t.job;
+        try {
+            if (t.rows == 0) {
+                j.surface = raster(*j.file, j.ppu);
+            } else {
+                draw_band(*j.file, j.ppu, t.row, t.rows, *j.surface);
             }
-            ready.notify_all();
+        } catch (...) {
+            std::lock_guard lock(mutex);
+            if (!j.error) j.error = std::current_exception();
+        }
+        if (--j.left == 0) finish(j);
+        return true;
+    };
+    auto work = [&] {
+        while (run_one()) {
         }
     };
     std::vector<std::thread> helpers;
-    unsigned want = std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 4u);
-    for (unsigned t = 0; t < want && t < jobs.size(); ++t) {
+    unsigned want = std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1;
+    for (unsigned t = 0; t < want && t + 1 < tasks.size(); ++t) {
         try {
             helpers.emplace_back(work);
         } catch (const std::system_error&) {
             break;
         }
     }
-    if (helpers.empty()) work();  // no threads here (a web build without them)
+    // This thread draws bands too, and uploads each picture as soon as it is whole and frees it,
+    // so a scene's rasters are never all in memory at once.
     std::exception_ptr error;
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-        {
-            std::unique_lock lock(mutex);
-            ready.wait(lock, [&] { return done[i] != 0; });
+    std::vector<char> uploaded(jobs.size(), 0);
+    for (std::size_t left = jobs.size(); left > 0;) {
+        std::size_t i = 0;
+        for (; i < jobs.size() && (uploaded[i] || !jobs[i]->done); ++i) {
         }
-        Job& j = jobs[i];
+        if (i == jobs.size()) {
+            if (run_one()) continue;
+            std::unique_lock lock(mutex);
+            ready.wait(lock, [&] {
+                for (std::size_t k = 0; k < jobs.size(); ++k)
+                    if (!uploaded[k] && jobs[k]->done) return true;
+                return false;
+            });
+            continue;
+        }
+        uploaded[i] = 1;
+        --left;
+        Job& j = *jobs[i];
         if (error) continue;
         if (j.error) {
             error = j.error;
@@ -487,6 +605,18 @@ SpriteCache::Exact SpriteCache::exact(const std::string& path, int width, bool f
     bool at_rest = !fresh && it->second + 1 == frame_;
     it->second = frame_;
     if (!first_sight && !at_rest) return {};
+    // Unless the frame must be finished, a size at rest is made in the background while a texture
+    // of another size stands in, stretched: a large sprite takes tens of milliseconds to rasterise
+    // (reading one from the disk cache does not). It stays asked for, so a finished frame (a
+    // screenshot) still sees it at rest.
+    if (!finish_ && !failed_in_background_.contains(key) && !disk_.has(disk_key(file), width, format_) &&
+        stand_in(path, width) && start_helpers()) {
+        if (!exact_pending(key)) {
+            drop_waiting_sizes_of(path);
+            queue({{path, width, flip_x, flip_y}}, false);
+        }
+        return {};
+    }
     asked_.erase(it);
     // Pixels per unit that make the viewBox exactly `width` pixels wide.
     float ppu = static_cast<float>(width) / file.world_w();

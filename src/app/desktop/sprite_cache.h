@@ -55,6 +55,10 @@ class SpriteCache {
     // the first time a sprite is seen, and otherwise once the same size was asked for in the frame before.
     Exact exact(const std::string& path, int width, bool flip_x, bool flip_y);
 
+    // While on, every size a frame asks for is made in that frame, as before a screenshot: a
+    // finished picture has no size standing in for another.
+    void set_finish(bool on) { finish_ = on; }
+
     // Makes these exact sizes at once, rasterising on several threads (a scene's first frame
     // asks for dozens). Sizes already made are skipped.
     struct Request {
@@ -67,6 +71,9 @@ class SpriteCache {
         bool if_room = false;
     };
     void prepare(const std::vector<Request>& requests);
+    // Pictures of at least this many pixels are drawn in bands of at least kBandRows rows.
+    static constexpr double kBandPixels = 512.0 * 1024;
+    static constexpr int kBandRows = 64;
     // Makes these sizes in the background while frames go on (the next scene's, ahead of its
     // first frame): helper threads rasterise, and each frame uploads what is ready for a few
     // milliseconds. Replaces a prefetch still running. Without threads it does nothing: the
@@ -93,6 +100,14 @@ class SpriteCache {
     double prefetch_upload_ms() const { return upload_ms_; }
 
   private:
+    // The disk cache's key of a sprite's rasters.
+    std::uint64_t disk_key(const SvgSprite& file) const;
+    // Rows a band of this raster has; 0: it is drawn whole.
+    int band_rows(const SvgSprite& file, float pixels_per_unit) const;
+    // Draws rows [row, row + rows) of the raster into the same rows of `into`, in its format.
+    void draw_band(const SvgSprite& file, float pixels_per_unit, int row, int rows, SDL_Surface& into) const;
+    // The raster, drawn whole or band by band.
+    SurfacePtr rasterise(const SvgSprite& file, float pixels_per_unit) const;
     // The raster in the texture format: from the disk cache, else rasterised (and saved there).
     SurfacePtr raster(const SvgSprite& file, float pixels_per_unit) const;
     // A raster as large as the view with a few seams is made a fully opaque backdrop.
@@ -109,6 +124,8 @@ class SpriteCache {
     // `budget_ms` (only those of sprites in `only`, when given); true when any job was finished.
     bool upload_prefetched(double budget_ms, const std::set<std::string, std::less<>>* only = nullptr);
     double texture_bytes() const;
+    // Sizes of `path` queued in passing and not yet taken by a helper go.
+    void drop_waiting_sizes_of(const std::string& path);
     // Prefetched pictures of sprites not in `paths` are not wanted any more.
     void drop_prefetch_except(const std::set<std::string, std::less<>>& paths);
 
@@ -149,9 +166,13 @@ class SpriteCache {
     TextureCache<std::tuple<std::string, int>, Entry> buckets_{90};
     TextureCache<std::tuple<std::string, int>, SurfacePtr> pixels_{90};
     using ExactKey = std::tuple<std::string, int, bool, bool>;  // path, width, mirrored x, y
+    // An exact size queued for the helpers and not yet uploaded.
+    bool exact_pending(const ExactKey& key) const;
     TextureCache<ExactKey, Entry> exact_{300};
     std::map<ExactKey, std::uint64_t> asked_;  // the frame a size not yet made was last asked for
     std::set<std::string, std::less<>> seen_;  // sprites drawn at least once at this resolution
+    bool finish_ = false;
+    std::set<ExactKey> failed_in_background_;  // made in the frame instead, which reports why
 };
 
 }  // namespace mk

@@ -1,16 +1,15 @@
 // Pictures rasterised in bands of rows on several threads are the pictures rasterised whole.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cstdio>
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "app/desktop/sprite_cache.h"
 #include "app/desktop/svg_sprite.h"
@@ -58,7 +57,8 @@ TEST(RenderBands, EverySpriteOfTheGameIsTheSamePictureDrawnInBandsAsWhole) {
         ASSERT_LE(std::abs(size.x - whole->w), 1) << entry.path();
         ASSERT_EQ(size.y, whole->h) << entry.path();
         SurfacePtr banded(SDL_CreateRGBSurfaceWithFormat(0, whole->w, whole->h, 32, whole->format->format));
-        const int step = std::max(SpriteCache::kBandRows, static_cast<int>(SpriteCache::kBandPixels / 4 / size.x));
+        const int step =
+            std::max(SpriteCache::kBandRows, static_cast<int>(SpriteCache::kBandPixels / 4 / size.x));
         for (int row = 0; row < whole->h; row += step) {
             int rows = std::min(step, whole->h - row);
             SurfacePtr band = svg.rasterise_rows(ppu, 4096, row, rows);

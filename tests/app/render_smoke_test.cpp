@@ -206,6 +206,43 @@ TEST(RenderSceneLoad, TheFirstPictureOfALoadedSceneShowsItAsItsStartSetItUp) {
         << "the first picture of the hub shows the padlock of an unlocked cosmetic";
 }
 
+// A launch with no rasters yet holds a plain picture in the backdrop's colour while its pictures
+// are made; the game's time starts with the first real frame, which is the frame an unheld launch draws.
+TEST(RenderSceneLoad, TheLaunchHoldsAPictureUntilItsOwnIsMadeAndTheGameWaitsForIt) {
+    SurfacePtr unheld;
+    {
+        Player p("render_test");
+        p.driver->frame();
+        unheld = p.driver->read_output();
+    }
+    DesktopSettings held = offscreen();
+    held.hold_first_picture = true;
+    Player p("render_test", held);
+    int frames = 0;
+    while (p.engine().now() == 0 && frames < 10000) {
+        p.driver->frame();
+        if (p.engine().now() == 0) {
+            ++frames;
+            SurfacePtr out = p.driver->read_output();
+            SDL_Rect v = p.driver->window().view().rect();
+            Rgb corner = at(out.get(), v.x + 2, v.y + 2),
+                middle = at(out.get(), v.x + v.w / 2, v.y + v.h / 2);
+            ASSERT_TRUE(near(corner, middle, 0))
+                << "a held picture is one colour: " << corner << " " << middle;
+        }
+    }
+    EXPECT_EQ(p.driver->first_picture().held_frames(), frames);
+    EXPECT_GT(frames, 0) << "the first frame made its pictures itself";
+    EXPECT_EQ(p.engine().now(), to_ticks(1.0 / 60)) << "one step, after the hold";
+
+    SurfacePtr first = p.driver->read_output();
+    std::size_t differ = 0;
+    for (int y = 0; y < first->h; y += 7)
+        for (int x = 0; x < first->w; x += 7)
+            differ += !near(at(first.get(), x, y), at(unheld.get(), x, y), 12);
+    EXPECT_LE(differ, 20u) << "the first frame after the hold is the one an unheld launch draws";
+}
+
 // --- the fixture scene ------------------------------------------------------------------------
 
 TEST(RenderFixture, SpritesAreMirroredRotatedFadedAndSorted) {

@@ -26,6 +26,7 @@ DesktopDriver::DesktopDriver(Engine& engine, const DesktopSettings& settings)
       particles_(window_.renderer()),
       scene_(window_.renderer(), sprites_, text_, particles_),
       prefetch_(scene_, sprites_),
+      first_(window_.renderer(), scene_, sprites_, settings.hold_first_picture),
       adverts_(window_.renderer(), text_),
       gate_(window_.renderer(), text_),
       pointer_({[this](float x, float y) { return window_.window_to_output(x, y); },
@@ -150,6 +151,7 @@ bool DesktopDriver::step_and_draw() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
     if (suspended_) return false;
+    if (held_first_picture()) return true;
     Uint64 start = SDL_GetPerformanceCounter();
     engine_.step(window_.offscreen() ? kTicksPerSecond / settings_.fps : to_ticks(frame_seconds()));
     Uint64 stepped = SDL_GetPerformanceCounter();
@@ -172,6 +174,22 @@ bool DesktopDriver::step_and_draw() {
     times_ = {static_cast<double>(stepped - start) * ms, static_cast<double>(synced - stepped) * ms,
               static_cast<double>(drawn - synced) * ms,
               static_cast<double>(SDL_GetPerformanceCounter() - drawn) * ms};
+    return true;
+}
+
+bool DesktopDriver::held_first_picture() {
+    if (first_.done()) return false;
+    Uint64 start = SDL_GetPerformanceCounter();
+    window_.begin_frame();
+    bool held = first_.hold(engine_, window_.view());
+    window_.end_frame();
+    if (!held) {
+        last_counter_ = SDL_GetPerformanceCounter();  // the game's time starts with its first picture
+        return false;
+    }
+    window_.present();
+    double ms = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    times_ = {0, 0, 0, static_cast<double>(SDL_GetPerformanceCounter() - start) * ms};
     return true;
 }
 
@@ -231,6 +249,7 @@ std::unique_ptr<FrameDriver> make_desktop_driver(Session& session, const Options
     settings.fps = options.fps;
     settings.open_urls = !options.offscreen;
     settings.raster_cache = RasterCache::user_dir();
+    settings.hold_first_picture = true;
     if (!settings.raster_cache.empty())
         settings.window.renderer_note = settings.raster_cache.parent_path() / "software_gl";
     return std::make_unique<DesktopDriver>(session.engine(), settings);

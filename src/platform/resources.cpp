@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/behaviour.h"
+#include "platform/read_file.h"
 #include "platform/svg_box.h"
 
 namespace mk {
@@ -49,8 +51,12 @@ std::optional<Vec2> Resources::sprite_size(std::string_view path) {
     if (auto it = sizes_.find(path); it != sizes_.end()) return it->second;
     std::optional<Vec2> size;
     if (auto file = sprite_file(path)) {
-        std::ifstream in(*file, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string text;
+        try {
+            read_regular_file(*file, std::numeric_limits<std::size_t>::max(), text);
+        } catch (const std::runtime_error&) {
+            text.clear();  // unreadable: no size, as for a file that gives none
+        }
         if (auto box = svg_box(text)) size = Vec2{box->w / 100.0f, box->h / 100.0f};
     }
     sizes_.emplace(std::string(path), size);

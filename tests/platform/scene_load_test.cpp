@@ -64,6 +64,15 @@ void register_types(BehaviourRegistry& r) {
     r.add<Waiter>("Waiter");
 }
 
+// A content folder of the test's own, empty but for its scene folder and the sprite folder `sprites`.
+std::filesystem::path own_content(const std::string& name, const std::string& sprites) {
+    const std::filesystem::path root = test::own_temp(name);
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "scenes");
+    std::filesystem::create_directories(root / "sprites" / sprites);
+    return root;
+}
+
 int count_named(Engine& e, const std::string& name) {
     int n = 0;
     for (const auto& o : e.objects()) n += o->name() == name;
@@ -187,10 +196,7 @@ TEST(SceneLoad, ABrokenSceneFileNamesTheFileAndWhere) {
 // type's range is a content error that names the object and what is wrong.
 TEST(SceneLoad, HostileContentIsRefusedWithAClearError) {
     namespace fs = std::filesystem;
-    const fs::path root = test::own_temp("hostile_content");
-    fs::remove_all(root);
-    fs::create_directories(root / "scenes");
-    fs::create_directories(root / "sprites" / "h");
+    const fs::path root = own_content("hostile_content", "h");
     std::ofstream(root / "sprites" / "h" / "huge.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20000 300"><rect width="20000" height="300"/></svg>)";
     auto nested = [](int depth, const std::string& open, const std::string& close, const std::string& inner) {
@@ -366,10 +372,7 @@ TEST(SceneLoad, AScenePausedTweenWaitsForPlay) {
 // same shapes and a sprite's size read from the head of its file: what a load gives is the same.
 TEST(SceneLoad, WhatALoadKeepsForTheNextNeverShowsThroughIt) {
     namespace fs = std::filesystem;
-    const fs::path root = test::own_temp("kept_content");
-    fs::remove_all(root);
-    fs::create_directories(root / "scenes");
-    fs::create_directories(root / "sprites" / "k");
+    const fs::path root = own_content("kept_content", "k");
     // The root tag after the first 4 KB of the file.
     std::ofstream(root / "sprites" / "k" / "late.svg")
         << "<!-- " << std::string(5000, '-') << R"( --><svg viewBox="0 0 250 50"><rect/></svg>)";

@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/build_settings.h"
 #include "platform/durable_file.h"
@@ -220,7 +221,8 @@ void Engine::start_pending() {
 void Engine::update_all() {
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         SceneObject& o = *objects_[i];
-        if (!o.active()) continue;
+        // Most objects have no behaviour: asked first, that spares them the walk up their parents.
+        if (o.behaviours().empty() || !o.active()) continue;
         for (std::size_t j = 0; j < o.behaviours().size(); ++j) {
             Behaviour& b = *o.behaviours()[j];
             if (b.started && !b.removed) b.update();
@@ -229,8 +231,9 @@ void Engine::update_all() {
 }
 
 void Engine::end_of_frame(Ticks dt) {
+    const bool flush = std::exchange(removals_pending_, false);
     for (const auto& o : objects_) {
-        o->flush_removals();
+        if (flush) o->flush_removals();
         if (o->audio) o->audio->advance(dt);
         if (o->particles) o->particles->advance(dt);
     }

@@ -142,6 +142,8 @@ class Engine {
 
     // Behaviours attached since the last frame; started in phase 2.
     void queue_start(Behaviour& b) { pending_start_.push_back(&b); }
+    // A behaviour or collider was removed: the end of this frame flushes every object.
+    void note_removal() { removals_pending_ = true; }
 
   private:
     void start_pending();
@@ -172,6 +174,7 @@ class Engine {
     std::string requested_scene_;
     std::vector<std::string> expected_;
     bool load_requested_ = false;
+    bool removals_pending_ = false;
     std::uint64_t scene_loads_ = 0, frame_ = 0, next_seed_ = 1;
     int next_load_order_ = 0;
     std::function<void(const std::string&)> debug_sink_, error_sink_;

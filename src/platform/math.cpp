@@ -45,6 +45,9 @@ Vec3 Quat::to_euler() const {
 }
 
 Vec3 Quat::rotate(Vec3 v) const {
+    // Most objects are not rotated, and their transforms are asked for every frame. The product
+    // below leaves v as it is then, but for a -0 it turns into +0: adding +0 does the same.
+    if (is_identity()) return {v.x + 0.0f, v.y + 0.0f, v.z + 0.0f};
     Quat p{0, v.x, v.y, v.z};
     Quat r = (*this) * p * conjugate();
     return {r.x, r.y, r.z};

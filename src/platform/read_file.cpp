@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 namespace mk {
@@ -24,24 +26,29 @@ bool read_regular_file(const std::filesystem::path& path, std::size_t limit, std
         fail("it is not a regular file");
     }
     out.clear();
-    char buf[4096];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int err = errno;
-            ::close(fd);
-            fail(std::strerror(err));
-        }
-        out.append(buf, static_cast<std::size_t>(n));
-        // Checked as it is read: the file may grow after fstat.
-        if (out.size() > limit) {
-            ::close(fd);
-            fail("it is larger than " + std::to_string(limit) + " bytes");
-        }
+    // A byte past the limit tells a file that is too large (it may have grown after fstat).
+    bool read = read_more(fd, limit == std::numeric_limits<std::size_t>::max() ? limit : limit + 1, out);
+    int err = errno;
+    if (!read || out.size() > limit) {
+        ::close(fd);
+        fail(!read ? std::strerror(err) : "it is larger than " + std::to_string(limit) + " bytes");
     }
     ::close(fd);
+    return true;
+}
+
+bool read_more(int fd, std::size_t n, std::string& out) {
+    char buf[4096];
+    while (n > 0) {
+        ssize_t got = ::read(fd, buf, std::min(n, sizeof buf));
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        out.append(buf, static_cast<std::size_t>(got));
+        n -= static_cast<std::size_t>(got);
+    }
     return true;
 }
 

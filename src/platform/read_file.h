@@ -12,4 +12,8 @@ namespace mk {
 // is not a regular file, is larger than `limit` bytes, or cannot be read.
 bool read_regular_file(const std::filesystem::path& path, std::size_t limit, std::string& out);
 
+// Appends up to `n` more bytes of the open file `fd` to `out`, fewer where the file ends. False on a
+// read error (errno says which); what was read before it stays in `out`.
+bool read_more(int fd, std::size_t n, std::string& out);
+
 }  // namespace mk

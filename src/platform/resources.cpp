@@ -1,26 +1,53 @@
 #include "platform/resources.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/behaviour.h"
+#include "platform/read_file.h"
 #include "platform/svg_box.h"
 
 namespace mk {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Resource paths are plain relative names; ".." or an absolute path never leaves the content.
+bool plain_relative(const std::string& relative) {
+    return !relative.empty() && relative.find("..") == std::string::npos && relative.front() != '/' &&
+           relative.find('\\') == std::string::npos;
+}
+
+// An SVG's root tag, which gives its size, is at its head: the rest is read only when the head
+// holds none (the same answer either way, since the first root tag found in the head is the file's).
+constexpr std::size_t kSvgHead = 4096;
+
+std::optional<Vec2> svg_size(int fd) {
+    std::string text;
+    read_more(fd, kSvgHead, text);
+    std::optional<SvgBox> box = svg_box(text);
+    if (!box && text.size() == kSvgHead) {
+        read_more(fd, std::numeric_limits<std::size_t>::max(), text);
+        box = svg_box(text);
+    }
+    if (!box) return std::nullopt;
+    return Vec2{box->w / 100.0f, box->h / 100.0f};
+}
+
+}  // namespace
+
 std::optional<fs::path> Resources::find(const std::string& relative) const {
-    // Resource paths are plain relative names; ".." or an absolute path never leaves the content.
-    if (relative.empty() || relative.find("..") != std::string::npos || relative.front() == '/' ||
-        relative.find('\\') != std::string::npos)
-        return std::nullopt;
+    if (!plain_relative(relative)) return std::nullopt;
     for (const auto& root : roots_) {
         fs::path p = root / relative;
         std::error_code ec;
@@ -37,24 +64,46 @@ std::optional<fs::path> Resources::sprite_file(std::string_view path) const {
     return find("sprites/" + std::string(path) + ".svg");
 }
 
-bool Resources::has_sprite(std::string_view path) const {
-    auto it = sprite_cache_.find(path);
-    if (it != sprite_cache_.end()) return it->second;
-    bool found = sprite_file(path).has_value();
-    sprite_cache_.emplace(std::string(path), found);
-    return found;
+const Resources::Sprite& Resources::sprite(std::string_view path) const {
+    if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
+    // The first root that has it as a regular file, as find() looks; opened at once rather than
+    // stat-ed first, as the size is read from it anyway. True once that root is found.
+    auto look = [](const fs::path& file, Sprite& sprite) {
+        int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) {
+            std::error_code ec;
+            sprite.found = errno != ENOENT && fs::is_regular_file(file, ec);  // there, but not to be read
+            return sprite.found;
+        }
+        struct stat st {};
+        bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+        if (regular) sprite = {true, svg_size(fd)};
+        ::close(fd);
+        return regular;
+    };
+    Sprite sprite;
+    const std::string relative = "sprites/" + std::string(path) + ".svg";
+    if (plain_relative(relative))
+        for (const auto& root : roots_)
+            if (look(root / relative, sprite)) break;
+    return sprites_.emplace(std::string(path), sprite).first->second;
 }
 
-std::optional<Vec2> Resources::sprite_size(std::string_view path) {
-    if (auto it = sizes_.find(path); it != sizes_.end()) return it->second;
-    std::optional<Vec2> size;
-    if (auto file = sprite_file(path)) {
-        std::ifstream in(*file, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (auto box = svg_box(text)) size = Vec2{box->w / 100.0f, box->h / 100.0f};
-    }
-    sizes_.emplace(std::string(path), size);
-    return size;
+bool Resources::has_sprite(std::string_view path) const { return sprite(path).found; }
+
+std::optional<Vec2> Resources::sprite_size(std::string_view path) const { return sprite(path).size; }
+
+Resources::KeptScene& Resources::kept_scene(const fs::path& file) {
+    constexpr std::size_t kKept = 3;  // the loading scene, the market and the one between them
+    auto it = std::find_if(kept_scenes_.begin(), kept_scenes_.end(),
+                           [&](const KeptScene& k) { return k.file == file.string(); });
+    KeptScene kept = it != kept_scenes_.end() ? std::move(*it) : KeptScene{file.string(), {}, nullptr};
+    if (it != kept_scenes_.end())
+        kept_scenes_.erase(it);
+    else if (kept_scenes_.size() == kKept)
+        kept_scenes_.erase(kept_scenes_.begin());
+    kept_scenes_.push_back(std::move(kept));
+    return kept_scenes_.back();
 }
 
 Color Resources::material_color(std::string_view path) {
@@ -94,28 +143,10 @@ namespace {
 std::uint32_t le32(const unsigned char* p) {
     return p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
-}  // namespace
 
-std::optional<double> wav_seconds(const fs::path& file, std::string& why) {
-    // The header only: the chunks before the samples fit well within this.
-    constexpr std::size_t kHeaderBytes = 64 * 1024;
-    // Plain reads: out of file handles a stream's failure path is where UBSan saw bad memory.
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        why = std::string("cannot be opened: ") + std::strerror(errno);
-        return std::nullopt;
-    }
-    std::string head(kHeaderBytes, '\0');
-    std::size_t got = 0;
-    for (ssize_t n; got < head.size() && (n = ::read(fd, head.data() + got, head.size() - got)) != 0;) {
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    head.resize(got);
+// The length from a WAV file's head; nullopt when the head is not one, or does not reach its data.
+std::optional<double> wav_length(const std::string& head) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(head.data());
-    why = "is not a PCM WAV file";
     if (head.size() < 12 || head.compare(0, 4, "RIFF") != 0 || head.compare(8, 4, "WAVE") != 0)
         return std::nullopt;
     std::uint32_t byte_rate = 0;
@@ -136,6 +167,30 @@ std::optional<double> wav_seconds(const fs::path& file, std::string& why) {
         at = static_cast<std::size_t>(next);
     }
     return std::nullopt;
+}
+}  // namespace
+
+std::optional<double> wav_seconds(const fs::path& file, std::string& why) {
+    // The header only: the chunks before the samples fit well within the first 4 KB, and always
+    // within 64 KB. A length found in the shorter head is the one the longer would give.
+    constexpr std::size_t kFirstBytes = 4 * 1024, kHeaderBytes = 64 * 1024;
+    // Plain reads: out of file handles a stream's failure path is where UBSan saw bad memory.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        why = std::string("cannot be opened: ") + std::strerror(errno);
+        return std::nullopt;
+    }
+    // A read that fails leaves what came before it to be looked at.
+    std::string head;
+    read_more(fd, kFirstBytes, head);
+    std::optional<double> seconds = wav_length(head);
+    if (!seconds && head.size() == kFirstBytes) {
+        read_more(fd, kHeaderBytes - kFirstBytes, head);
+        seconds = wav_length(head);
+    }
+    ::close(fd);
+    if (!seconds) why = "is not a PCM WAV file";
+    return seconds;
 }
 
 }  // namespace mk

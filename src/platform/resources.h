@@ -4,6 +4,8 @@
 // built sounds can live beside the checked-in content.
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,20 +26,37 @@ class Resources {
     std::optional<std::filesystem::path> sprite_file(std::string_view path) const;
     bool has_sprite(std::string_view path) const;
     // The sprite's size in world units; nullopt when it is missing or gives no size.
-    std::optional<Vec2> sprite_size(std::string_view path);
+    std::optional<Vec2> sprite_size(std::string_view path) const;
     // Throws a ContentError naming the material when it is missing or broken.
     Color material_color(std::string_view path);
     std::optional<std::filesystem::path> sound_file(std::string_view clip) const;
     // Clip length from the WAV header; throws a ContentError naming the clip.
     Ticks sound_length(std::string_view clip);
 
+    // The scene files the loader read last (a few: a parsed scene takes about seven times its
+    // text), each with its text as read and its parsed document, null until the loader parses it.
+    // The loader parses a file again only when its text has changed: the loading scene and the
+    // market come round again and again.
+    struct KeptScene {
+        std::string file;
+        std::string text;
+        std::shared_ptr<const nlohmann::json> doc;
+    };
+    KeptScene& kept_scene(const std::filesystem::path& file);
+
   private:
+    struct Sprite {
+        bool found = false;
+        std::optional<Vec2> size;
+    };
     std::optional<std::filesystem::path> find(const std::string& relative) const;
+    // Whether the sprite is there and its size, from one look at its file (the first the game asks).
+    const Sprite& sprite(std::string_view path) const;
     std::vector<std::filesystem::path> roots_;
-    mutable std::map<std::string, bool, std::less<>> sprite_cache_;
+    mutable std::map<std::string, Sprite, std::less<>> sprites_;
     std::map<std::string, Color, std::less<>> materials_;
     std::map<std::string, Ticks, std::less<>> lengths_;
-    std::map<std::string, std::optional<Vec2>, std::less<>> sizes_;
+    std::vector<KeptScene> kept_scenes_;  // the one read last at the back
 };
 
 // Reads the length of a PCM WAV file from its header; nullopt with `why` ("cannot be opened: ...",

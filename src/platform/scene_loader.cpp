@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <functional>
+#include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <string_view>
 #include <type_traits>
 
 #include "platform/engine.h"
+#include "platform/read_file.h"
 
 namespace mk {
 
@@ -236,17 +237,33 @@ class Builder {
     }
 
     // "paint": {"shapes": [{"ellipse": [cx, cy, rx, ry]}, {"polygon": [x0, y0, x1, y1, ...]}], ...}
-    PaintLayer paint_layer(const json& s, const std::string& where) const {
+    PaintLayer paint_layer(const json& s, const std::string& where) {
         check_keys(s, where + " paint", {"shapes", "color", "enabled", "order"});
         if (!s.contains("shapes") || !s["shapes"].is_array()) fail(where, "paint expects a list of shapes");
         // Each cell of the grid is tried against every shape when it loads: a few shapes of a few
         // points each, or loading would take minutes.
-        constexpr std::size_t kMaxShapes = 16, kMaxPoints = 128;
+        constexpr std::size_t kMaxShapes = 16;
         if (s["shapes"].size() > kMaxShapes)
             fail(where, "paint of " + std::to_string(s["shapes"].size()) + " shapes (at most " +
                             std::to_string(kMaxShapes) + ")");
+        PaintLayer layer;
+        // Every face of the vanity has zones of the same shapes: each is rasterised once a load.
+        std::string shapes_text = s["shapes"].dump();
+        if (auto it = grids_.find(shapes_text); it != grids_.end())
+            layer.grid = it->second;
+        else
+            layer.grid =
+                grids_.emplace(std::move(shapes_text), coverage_grid(s["shapes"], where)).first->second;
+        if (s.contains("color")) layer.color = color(s["color"], where);
+        layer.enabled = get<bool>(s, "enabled", true, where);
+        layer.order = get<int>(s, "order", 0, where);
+        return layer;
+    }
+
+    CoverageGrid coverage_grid(const json& list_of_shapes, const std::string& where) const {
+        constexpr std::size_t kMaxPoints = 128;
         std::vector<PaintShape> shapes;
-        for (const json& shape : s["shapes"]) {
+        for (const json& shape : list_of_shapes) {
             check_keys(shape, where + " paint shape", {"ellipse", "polygon"});
             PaintShape p;
             auto numbers = [&](const char* key) {
@@ -273,16 +290,11 @@ class Builder {
             }
             shapes.push_back(std::move(p));
         }
-        PaintLayer layer;
         try {
-            layer.grid = CoverageGrid(std::move(shapes));
+            return CoverageGrid(std::move(shapes));
         } catch (const std::invalid_argument& e) {
             fail(where, e.what());
         }
-        if (s.contains("color")) layer.color = color(s["color"], where);
-        layer.enabled = get<bool>(s, "enabled", true, where);
-        layer.order = get<int>(s, "order", 0, where);
-        return layer;
     }
 
     SceneObject* build(const json& j, SceneObject* parent, const std::string& parent_path) {
@@ -603,6 +615,7 @@ class Builder {
     StagedScene& out_;
     std::vector<PendingFields> fields_;
     std::vector<PendingButton> buttons_;
+    std::map<std::string, CoverageGrid> grids_;  // by their shapes as the file has them, bare
 };
 
 }  // namespace
@@ -611,23 +624,36 @@ StagedScene SceneLoader::load(const std::string& name) {
     auto file = engine_.resources().scene_file(name);
     if (!file)
         throw ContentError("no scene named '" + name + "' (no scenes/" + name + ".json in the content)");
-    std::ifstream in(*file);
-    if (!in) throw ContentError(file->string() + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    json doc;
+    std::string text;
+    bool read = false;
     try {
-        doc = json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
-    } catch (const json::parse_error& e) {
-        // nlohmann reports "line L, column C" in its message.
-        std::string what = e.what();
-        auto at = what.find("at line");
-        throw ContentError(file->string() + ": not valid JSON " +
-                           (at == std::string::npos ? what : what.substr(at)));
-    } catch (const json::exception&) {
-        throw ContentError(file->string() + ": " + locate_error(text.str()) +
-                           ", a number beyond the range of a double");
+        read = read_regular_file(*file, std::numeric_limits<std::size_t>::max(), text);
+    } catch (const std::runtime_error&) {
     }
+    if (!read) throw ContentError(file->string() + ": cannot be read");
+    // The file is read at every load, but parsed again only when its text has changed: the
+    // loading scene and the market come round again and again.
+    Resources::KeptScene& kept = engine_.resources().kept_scene(*file);
+    if (!kept.doc || kept.text != text) {
+        kept.doc = nullptr;
+        try {
+            kept.doc =
+                std::make_shared<const json>(json::parse(text, nullptr, true, /*ignore_comments=*/true));
+        } catch (const json::parse_error& e) {
+            // nlohmann reports "line L, column C" in its message.
+            std::string what = e.what();
+            auto at = what.find("at line");
+            throw ContentError(file->string() + ": not valid JSON " +
+                               (at == std::string::npos ? what : what.substr(at)));
+        } catch (const json::exception&) {
+            throw ContentError(file->string() + ": " + locate_error(text) +
+                               ", a number beyond the range of a double");
+        }
+        kept.text = std::move(text);
+    }
+    // Held for this load, which keeps pointers into it (the behaviours' fields).
+    const std::shared_ptr<const json> held = kept.doc;
+    const json& doc = *held;
 
     StagedScene staged;
     staged.name = name;

@@ -133,10 +133,15 @@ Behaviour& SceneObject::add(std::unique_ptr<Behaviour> behaviour) {
     return b;
 }
 
-void SceneObject::remove(Behaviour& behaviour) { behaviour.removed = true; }
+void SceneObject::remove(Behaviour& behaviour) {
+    behaviour.removed = true;
+    engine_->note_removal();
+}
 
 void SceneObject::remove_collider() {
-    if (collider) collider_removal_pending_ = true;
+    if (!collider) return;
+    collider_removal_pending_ = true;
+    engine_->note_removal();
 }
 
 BoxCollider& SceneObject::add_box_collider(float min_world_side) {

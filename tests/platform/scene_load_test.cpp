@@ -64,6 +64,15 @@ void register_types(BehaviourRegistry& r) {
     r.add<Waiter>("Waiter");
 }
 
+// A content folder of the test's own, empty but for its scene folder and the sprite folder `sprites`.
+std::filesystem::path own_content(const std::string& name, const std::string& sprites) {
+    const std::filesystem::path root = test::own_temp(name);
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "scenes");
+    std::filesystem::create_directories(root / "sprites" / sprites);
+    return root;
+}
+
 int count_named(Engine& e, const std::string& name) {
     int n = 0;
     for (const auto& o : e.objects()) n += o->name() == name;
@@ -187,10 +196,7 @@ TEST(SceneLoad, ABrokenSceneFileNamesTheFileAndWhere) {
 // type's range is a content error that names the object and what is wrong.
 TEST(SceneLoad, HostileContentIsRefusedWithAClearError) {
     namespace fs = std::filesystem;
-    const fs::path root = test::own_temp("hostile_content");
-    fs::remove_all(root);
-    fs::create_directories(root / "scenes");
-    fs::create_directories(root / "sprites" / "h");
+    const fs::path root = own_content("hostile_content", "h");
     std::ofstream(root / "sprites" / "h" / "huge.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20000 300"><rect width="20000" height="300"/></svg>)";
     auto nested = [](int depth, const std::string& open, const std::string& close, const std::string& inner) {
@@ -360,6 +366,47 @@ TEST(SceneLoad, AScenePausedTweenWaitsForPlay) {
     g->tweens().play("local_wait");
     g.run(1);
     EXPECT_EQ(local.sprite->color.a, 0);
+}
+
+// A scene's file is parsed again only when its text changed, its paint layers' masks once for the
+// same shapes and a sprite's size read from the head of its file: what a load gives is the same.
+TEST(SceneLoad, WhatALoadKeepsForTheNextNeverShowsThroughIt) {
+    namespace fs = std::filesystem;
+    const fs::path root = own_content("kept_content", "k");
+    // The root tag after the first 4 KB of the file.
+    std::ofstream(root / "sprites" / "k" / "late.svg")
+        << "<!-- " << std::string(5000, '-') << R"( --><svg viewBox="0 0 250 50"><rect/></svg>)";
+    auto write_scene = [&](const std::string& name, const std::string& objects) {
+        std::ofstream(root / "scenes" / (name + ".json")) << R"({"objects": [)" << objects << "]}";
+    };
+    const std::string zone = R"("paint": {"shapes": [{"ellipse": [0, 0, 0.5, 0.3]}]})";
+    write_scene("kept", R"({"name": "Left", )" + zone + R"(}, {"name": "Right", )" + zone +
+                            R"(}, {"name": "Late", "sprite": {"sprite": "k/late"}})");
+    write_scene("other", R"({"name": "Other"})");
+    BehaviourRegistry registry;
+    SettingsStore store = SettingsStore::in_memory();
+    Engine engine(EngineOptions{{root, MK_TEST_CONTENT}, 1}, registry, store);
+
+    engine.load_scene_now("kept");
+    ASSERT_TRUE(engine.resources().sprite_size("k/late"));
+    EXPECT_FLOAT_EQ(engine.resources().sprite_size("k/late")->x, 2.5f);
+    CoverageGrid& left = engine.get("Left").paint->grid;
+    const CoverageGrid& right = engine.get("Right").paint->grid;
+    EXPECT_EQ(left.encode().size(), right.encode().size());
+    ASSERT_TRUE(left.stroke({0, 0}, 0.2f, 1));
+    EXPECT_GT(left.coverage(), 0);
+    EXPECT_EQ(right.coverage(), 0) << "each layer has cells of its own";
+
+    // Back to the same file: its objects are made again, bare. A file changed at once, to the
+    // same length (the same size, maybe the same time), says what there is now.
+    engine.load_scene_now("other");
+    write_scene("other", R"({"name": "Otter"})");
+    engine.load_scene_now("kept");
+    EXPECT_EQ(engine.get("Left").paint->grid.coverage(), 0);
+    engine.load_scene_now("other");
+    EXPECT_NE(engine.find("Otter"), nullptr);
+    EXPECT_EQ(engine.find("Other"), nullptr);
+    fs::remove_all(root);
 }
 
 }  // namespace

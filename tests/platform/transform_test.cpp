@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "fixtures/fixture.h"
@@ -160,6 +161,21 @@ TEST(Transforms, SurvivingChildIsDetachedWhereItIs) {
     EXPECT_TRUE(child.survives());
     EXPECT_TRUE(near(child.position(), pos));
     EXPECT_TRUE(near(child.lossy_scale(), {2, 2, 2}));
+}
+
+// Unrotated objects skip the quaternion product: the traces compare positions to the last bit,
+// so the shortcut must give what the product gives, the sign of a zero included.
+TEST(Transforms, NoRotationGivesTheBitsOfTheFullProduct) {
+    const float values[] = {0.0f, -0.0f, 1.0f, -1.0f, 0.1f, -2.75f, 1e-30f, -1e-30f, 1e9f, -3.3e7f};
+    for (Quat q : {Quat{}, Quat{}.conjugate()})
+        for (float a : values)
+            for (float b : values)
+                for (float c : values) {
+                    Vec3 v{a, b, c};
+                    Quat r = q * Quat{0, v.x, v.y, v.z} * q.conjugate();
+                    Vec3 want{r.x, r.y, r.z}, got = q.rotate(v);
+                    EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << a << " " << b << " " << c;
+                }
 }
 
 }  // namespace

@@ -42,6 +42,13 @@ TEST(Wav, TheLengthComesFromTheHeaderAndABrokenOneIsNoWav) {
         {"another chunk first, odd-sized",
          wav(chunk("LIST", 3, std::string("abc\0", 4)) + kFmt + chunk("data", 8000, "")), 0.5},
         {"header only (the web build's)", wav(kFmt + chunk("data", 160000, "")), 10},
+        // The header is read 4 KB first, then up to 64 KB: chunks across either edge.
+        {"samples after 4 KB",
+         wav(chunk("LIST", 5000, std::string(5000, 'x')) + kFmt + chunk("data", 8000, "")), 0.5},
+        {"a format across 4 KB",
+         wav(chunk("LIST", 4060, std::string(4060, 'x')) + kFmt + chunk("data", 8000, "")), 0.5},
+        {"samples after 64 KB",
+         wav(chunk("LIST", 70000, std::string(70000, 'x')) + kFmt + chunk("data", 8000, "")), -1},
         {"no format before the samples", wav(chunk("data", 100, "")), -1},
         {"a format cut short", wav(chunk("fmt ", 16, "\1\0\1\0")), -1},
         {"a format that says it is small", wav(chunk("fmt ", 4, "\1\0\1\0") + chunk("data", 100, "")), -1},

@@ -4,9 +4,8 @@
 # list changes (asking dpkg about each package takes a few hundred milliseconds).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-stamp="${BUILD_DIR:-$root/build}/.deps-ok"
-status=/var/lib/dpkg/status
-if [ -f "$stamp" ] && [ "$stamp" -nt "$status" ] && [ "$stamp" -nt "${BASH_SOURCE[0]}" ]; then exit 0; fi
+. "$root/tools/scripts/fresh.sh"
+if mk_deps_fresh; then exit 0; fi
 packages=(cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-comic-neue clang-format)
@@ -23,4 +22,4 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 # No stamp where there is no dpkg (the check above then ran without it).
-if [ -f "$status" ]; then mkdir -p "$(dirname "$stamp")" && touch "$stamp"; fi
+if [ -f "$mk_dpkg_status" ]; then mkdir -p "$mk_build_dir" && touch "$mk_deps_stamp"; fi

@@ -523,7 +523,7 @@ TEST_F(SettingsStoreTest, SurvivesKillAtAnyMoment) {
 // A write that fails on the helper thread (here the rename: a folder took the file's name) is
 // reported with the file it was for, and the store warns once and keeps the value for the next try.
 TEST_F(SettingsStoreTest, AWriteThatFailsInTheBackgroundIsReportedAndRetried) {
-    ASSERT_TRUE(write_durably_in_background());
+    if (!write_durably_in_background()) GTEST_SKIP() << "no helper thread here: every write is synchronous";
     SettingsStore s = open();
     s.set("rate", 1);
     wait_for_durable_writes();

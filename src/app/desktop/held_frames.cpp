@@ -47,7 +47,8 @@ SDL_Color HeldFrames::backdrop_color(const Engine& engine) {
     if (!rgba || SDL_MUSTLOCK(rgba.get())) return {0, 0, 0, 255};
     double sum[3] = {0, 0, 0}, weight = 0;
     for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        const auto* row =
+            static_cast<const Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
         for (int x = 0; x < rgba->w; ++x) {
             double a = row[4 * x + 3] / 255.0;
             for (int c = 0; c < 3; ++c) sum[c] += row[4 * x + c] * a;

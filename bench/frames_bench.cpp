@@ -42,7 +42,7 @@ struct Frame {
     double ms;  // since the frame before was presented
     DesktopDriver::FrameTimes parts;
     bool first_visit, swapped, advert;
-    bool held;  // held while a new scene's pictures are made: the game stood still
+    bool held;  // the held picture, while the launch's first one is made
     std::uint64_t rasterised;
     double upload_ms;
     std::size_t particles, turned;
@@ -61,7 +61,7 @@ class TimedDriver : public FrameDriver {
     void frame() override {
         Engine& e = d_.engine();
         std::uint64_t loads = e.scene_loads(), rasterised = d_.sprites().rasterised_for_frames();
-        int held = d_.held_frames().held_frames();
+        int held = d_.first_picture().held_frames();
         double uploaded = d_.sprites().prefetch_upload_ms();
         d_.frame();
         auto now = Clock::now();
@@ -70,7 +70,7 @@ class TimedDriver : public FrameDriver {
         f.t = e.time();
         f.scene = e.scene_name();
         f.swapped = e.scene_loads() != loads;
-        f.held = d_.held_frames().held_frames() != held;
+        f.held = d_.first_picture().held_frames() != held;
         if (f.swapped) stage_ = "start";
         f.first_visit = f.swapped && visited_.insert(f.scene).second;
         auto* ads = dynamic_cast<HouseAds*>(&e.ads());
@@ -127,7 +127,7 @@ std::string cause(const Frame& f) {
     else if (f.swapped)
         s += "; scene swap";
     if (f.advert) s += "; interstitial";
-    if (f.held) s += "; held";
+    if (f.held) s += "; held picture";
     if (f.rasterised) s += "; " + std::to_string(f.rasterised) + " rasterised";
     if (f.upload_ms >= 0.5) {
         std::snprintf(buf, sizeof buf, "; made-ahead uploads %.1f ms", f.upload_ms);
@@ -189,7 +189,7 @@ int run(int argc, char** argv) {
         s.window.default_h = 1920;
         s.open_urls = false;
         s.raster_cache = rasters;
-        s.hold_frames = true;  // as the player does
+        s.hold_first_picture = true;  // as the player does
         DesktopDriver desktop(session.engine(), s);
         TimedDriver timed(desktop, launch, frames);
         auto start = Clock::now();
@@ -226,7 +226,7 @@ int run(int argc, char** argv) {
         double held_ms = 0;
         for (const Frame& f : frames)
             if (f.launch == launch && f.held) ++held, held_ms += f.ms;
-        std::printf("launch %d: %zu frames held (%.1f ms in all) while a new scene's pictures were made\n",
+        std::printf("launch %d: the first picture held for %zu frames, %.1f ms, while the title's are made\n",
                     launch, held, held_ms);
     }
     std::printf("\nframes over %.1f ms:\n", kSmooth);

@@ -206,58 +206,41 @@ TEST(RenderSceneLoad, TheFirstPictureOfALoadedSceneShowsItAsItsStartSetItUp) {
         << "the first picture of the hub shows the padlock of an unlocked cosmetic";
 }
 
-// With no rasters yet, a launch holds a plain picture in the backdrop's colour while its pictures
-// are made, and a scene swap keeps the scene before on screen; the game stands still meanwhile,
-// and the first frame after a hold is the one an unheld player draws.
-TEST(RenderSceneLoad, NewScenesHoldTheFrameUntilTheirPicturesAreMadeAndTheGameWaitsForThem) {
-    auto differing = [](const SDL_Surface* a, const SDL_Surface* b) {
-        std::size_t n = 0;
-        for (int y = 0; y < a->h; y += 7)
-            for (int x = 0; x < a->w; x += 7) n += !near(at(a, x, y), at(b, x, y), 12);
-        return n;
-    };
-    SurfacePtr unheld, unheld_hub;
+// A launch with no rasters yet holds a plain picture in the backdrop's colour while its pictures
+// are made; the game's time starts with the first real frame, which is the frame an unheld launch draws.
+TEST(RenderSceneLoad, TheLaunchHoldsAPictureUntilItsOwnIsMadeAndTheGameWaitsForIt) {
+    SurfacePtr unheld;
     {
         Player p("render_test");
         p.driver->frame();
         unheld = p.driver->read_output();
-        p.engine().load_scene("Selection");
-        p.driver->frame();
-        unheld_hub = p.driver->read_output();
     }
-    DesktopSettings settings = offscreen();
-    settings.hold_frames = true;
-    Player p("render_test", settings);
-    int held = 0;
-    while (p.engine().now() == 0 && held < 10000) {
+    DesktopSettings held = offscreen();
+    held.hold_first_picture = true;
+    Player p("render_test", held);
+    int frames = 0;
+    while (p.engine().now() == 0 && frames < 10000) {
         p.driver->frame();
-        if (p.engine().now() != 0) break;
-        ++held;
-        SurfacePtr out = p.driver->read_output();
-        SDL_Rect v = p.driver->window().view().rect();
-        Rgb corner = at(out.get(), v.x + 2, v.y + 2), middle = at(out.get(), v.x + v.w / 2, v.y + v.h / 2);
-        ASSERT_TRUE(near(corner, middle, 0)) << "a held picture is one colour: " << corner << " " << middle;
+        if (p.engine().now() == 0) {
+            ++frames;
+            SurfacePtr out = p.driver->read_output();
+            SDL_Rect v = p.driver->window().view().rect();
+            Rgb corner = at(out.get(), v.x + 2, v.y + 2),
+                middle = at(out.get(), v.x + v.w / 2, v.y + v.h / 2);
+            ASSERT_TRUE(near(corner, middle, 0))
+                << "a held picture is one colour: " << corner << " " << middle;
+        }
     }
-    EXPECT_GT(held, 0) << "the launch's first frame made its pictures itself";
-    EXPECT_EQ(p.driver->held_frames().held_frames(), held);
+    EXPECT_EQ(p.driver->first_picture().held_frames(), frames);
+    EXPECT_GT(frames, 0) << "the first frame made its pictures itself";
     EXPECT_EQ(p.engine().now(), to_ticks(1.0 / 60)) << "one step, after the hold";
-    EXPECT_LE(differing(p.driver->read_output().get(), unheld.get()), 20u);
 
-    SurfacePtr before = p.driver->read_output();
-    p.engine().load_scene("Selection");
-    p.driver->frame();  // the step that swaps
-    ASSERT_EQ(p.engine().scene_name(), "Selection");
-    const Ticks swapped = p.engine().now();
-    int swap_held = 0;
-    while (p.driver->held_frames().holding() && swap_held < 10000) {
-        p.driver->frame();
-        if (!p.driver->held_frames().holding()) break;
-        ++swap_held;
-        EXPECT_EQ(differing(p.driver->read_output().get(), before.get()), 0u) << "the scene before stays";
-    }
-    EXPECT_GT(swap_held, 0) << "the hub's first frame made its pictures itself";
-    EXPECT_EQ(p.engine().now(), swapped) << "the frame that swapped is drawn after the hold, unstepped";
-    EXPECT_LE(differing(p.driver->read_output().get(), unheld_hub.get()), 20u);
+    SurfacePtr first = p.driver->read_output();
+    std::size_t differ = 0;
+    for (int y = 0; y < first->h; y += 7)
+        for (int x = 0; x < first->w; x += 7)
+            differ += !near(at(first.get(), x, y), at(unheld.get(), x, y), 12);
+    EXPECT_LE(differ, 20u) << "the first frame after the hold is the one an unheld launch draws";
 }
 
 // --- the fixture scene ------------------------------------------------------------------------

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <iostream>
-#include <utility>
 
 #include "app/desktop/desktop.h"
 #include "app/desktop/picture_taker.h"
@@ -27,7 +26,7 @@ DesktopDriver::DesktopDriver(Engine& engine, const DesktopSettings& settings)
       particles_(window_.renderer()),
       scene_(window_.renderer(), sprites_, text_, particles_),
       prefetch_(scene_, sprites_),
-      held_(window_.renderer(), scene_, sprites_, settings.hold_frames),
+      first_(window_.renderer(), scene_, sprites_, settings.hold_first_picture),
       adverts_(window_.renderer(), text_),
       gate_(window_.renderer(), text_),
       pointer_({[this](float x, float y) { return window_.window_to_output(x, y); },
@@ -152,13 +151,9 @@ bool DesktopDriver::step_and_draw() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
     if (suspended_) return false;
-    bool swap_was_held = false;
-    if (held_frame(swap_was_held)) return true;
+    if (held_first_picture()) return true;
     Uint64 start = SDL_GetPerformanceCounter();
-    std::uint64_t loads = engine_.scene_loads();
-    // After a swap's hold the frame that swapped is drawn; it was stepped already.
-    if (!swap_was_held)
-        engine_.step(window_.offscreen() ? kTicksPerSecond / settings_.fps : to_ticks(frame_seconds()));
+    engine_.step(window_.offscreen() ? kTicksPerSecond / settings_.fps : to_ticks(frame_seconds()));
     Uint64 stepped = SDL_GetPerformanceCounter();
     start_sound();
     audio_.sync(engine_);
@@ -167,13 +162,6 @@ bool DesktopDriver::step_and_draw() {
         SDL_ShowCursor(cursor_shown_ ? SDL_ENABLE : SDL_DISABLE);
     }
     Uint64 synced = SDL_GetPerformanceCounter();
-    double ms = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
-    if (engine_.scene_loads() != loads && held_.begin(engine_, window_.view(), false)) {
-        // The scene before stays on screen until this one's pictures are made.
-        times_ = {static_cast<double>(stepped - start) * ms, static_cast<double>(synced - stepped) * ms,
-                  static_cast<double>(SDL_GetPerformanceCounter() - synced) * ms, 0};
-        return true;
-    }
     // A picture the child takes is kept: it shows the finished frame, never a stand-in.
     if (engine_.pictures().pending())
         draw();
@@ -182,30 +170,26 @@ bool DesktopDriver::step_and_draw() {
     take_pictures(engine_, window_, window_.view());
     Uint64 drawn = SDL_GetPerformanceCounter();
     window_.present();
+    double ms = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
     times_ = {static_cast<double>(stepped - start) * ms, static_cast<double>(synced - stepped) * ms,
               static_cast<double>(drawn - synced) * ms,
               static_cast<double>(SDL_GetPerformanceCounter() - drawn) * ms};
     return true;
 }
 
-bool DesktopDriver::held_frame(bool& swap_was_held) {
-    GameView view = window_.view();
-    if (std::exchange(launching_, false)) held_.begin(engine_, view, true);
-    if (!held_.holding()) return false;
+bool DesktopDriver::held_first_picture() {
+    if (first_.done()) return false;
     Uint64 start = SDL_GetPerformanceCounter();
     window_.begin_frame();
-    bool held = held_.still(view);
+    bool held = first_.hold(engine_, window_.view());
     window_.end_frame();
     if (!held) {
-        last_counter_ = SDL_GetPerformanceCounter();  // the time held is not game time
-        swap_was_held = !held_.at_launch();
+        last_counter_ = SDL_GetPerformanceCounter();  // the game's time starts with its first picture
         return false;
     }
-    Uint64 drawn = SDL_GetPerformanceCounter();
-    if (held_.at_launch()) window_.present();  // else the frame before stays
+    window_.present();
     double ms = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
-    times_ = {0, 0, static_cast<double>(drawn - start) * ms,
-              static_cast<double>(SDL_GetPerformanceCounter() - drawn) * ms};
+    times_ = {0, 0, 0, static_cast<double>(SDL_GetPerformanceCounter() - start) * ms};
     return true;
 }
 
@@ -265,7 +249,7 @@ std::unique_ptr<FrameDriver> make_desktop_driver(Session& session, const Options
     settings.fps = options.fps;
     settings.open_urls = !options.offscreen;
     settings.raster_cache = RasterCache::user_dir();
-    settings.hold_frames = true;
+    settings.hold_first_picture = true;
     if (!settings.raster_cache.empty())
         settings.window.renderer_note = settings.raster_cache.parent_path() / "software_gl";
     return std::make_unique<DesktopDriver>(session.engine(), settings);

@@ -10,8 +10,8 @@
 
 #include "app/desktop/advert_renderer.h"
 #include "app/desktop/audio_mirror.h"
+#include "app/desktop/first_picture.h"
 #include "app/desktop/gate_renderer.h"
-#include "app/desktop/held_frames.h"
 #include "app/desktop/particle_renderer.h"
 #include "app/desktop/pointer_input.h"
 #include "app/desktop/press_feedback.h"
@@ -31,9 +31,9 @@ struct DesktopSettings {
     bool open_urls = true;  // pages really open in the browser (never offscreen)
     std::string font_file = TextRenderer::kFontFile;
     std::filesystem::path raster_cache;  // sprite rasters kept between launches; empty: none
-    // Frames are held while a new scene's pictures are made (HeldFrames). Tests that count on a
-    // step each frame leave it off.
-    bool hold_frames = false;
+    // The launch's first picture is held while its pictures are made (FirstPicture). Tests that
+    // count on a step each frame leave it off.
+    bool hold_first_picture = false;
 };
 
 class DesktopDriver : public FrameDriver {
@@ -62,7 +62,7 @@ class DesktopDriver : public FrameDriver {
     bool preparing() const { return sprites_.prefetching(); }
     const SpriteCache& sprites() const { return sprites_; }
     const SceneRenderer& scene() const { return scene_; }
-    const HeldFrames& held_frames() const { return held_; }
+    const FirstPicture& first_picture() const { return first_; }
     // Where the last frame's time went, in milliseconds (the frame benchmark names slow frames' causes).
     struct FrameTimes {
         double step = 0, sound = 0, draw = 0, present = 0;
@@ -74,9 +74,8 @@ class DesktopDriver : public FrameDriver {
     void start_sound();
     // The frame as the frame loop shows it: pictures still being made may have stand-ins.
     void draw_frame();
-    // While a new scene's pictures are made (true: this frame is held, and the game stands still);
-    // `swap_was_held` is set on the frame a swap's hold ends.
-    bool held_frame(bool& swap_was_held);
+    // The held picture while the launch's first one is being made (true: it was presented).
+    bool held_first_picture();
     void handle(const SDL_Event& event);
     void set_suspended(bool on);
     double frame_seconds();
@@ -91,8 +90,7 @@ class DesktopDriver : public FrameDriver {
     PressFeedback feedback_;
     SceneRenderer scene_;
     ScenePrefetch prefetch_;
-    HeldFrames held_;
-    bool launching_ = true;
+    FirstPicture first_;
     AdvertRenderer adverts_;
     GateRenderer gate_;
     AudioMirror audio_;

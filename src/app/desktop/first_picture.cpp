@@ -1,43 +1,38 @@
-#include "app/desktop/held_frames.h"
+#include "app/desktop/first_picture.h"
 
 namespace mk {
 
-bool HeldFrames::begin(const Engine& engine, const GameView& view, bool launch) {
-    if (!on_ || view.empty()) return false;
-    sprites_.begin_frame(view.pixels_per_unit());
-    try {
-        sprites_.prefetch(
-            scene_.exact_requests(SceneRenderer::draw_list(engine), view, SceneRenderer::Where::InView));
-        if (launch) color_ = backdrop_color(engine);
-    } catch (const ContentError&) {
-        return false;  // the frame names the broken sprite
+bool FirstPicture::hold(const Engine& engine, const GameView& view) {
+    if (done_ || view.empty()) return false;
+    if (held_ == 0) {
+        sprites_.begin_frame(view.pixels_per_unit());
+        try {
+            sprites_.prefetch(scene_.exact_requests(SceneRenderer::draw_list(engine), view,
+                                                    SceneRenderer::Where::InView));
+            color_ = backdrop_color(engine);
+        } catch (const ContentError&) {
+            done_ = true;  // the frame names the broken sprite
+            return false;
+        }
+        started_ = SDL_GetPerformanceCounter();
+    } else {
+        sprites_.begin_frame(view.pixels_per_unit());  // uploads what the helpers made
     }
-    // Without helper threads nothing is made ahead: the first frame makes it all.
-    holding_ = sprites_.prefetching();
-    launch_ = launch;
-    started_ = SDL_GetPerformanceCounter();
-    return holding_;
-}
-
-bool HeldFrames::still(const GameView& view) {
-    if (!holding_) return false;
-    sprites_.begin_frame(view.pixels_per_unit());  // uploads what the helpers made
     double waited_ms = static_cast<double>(SDL_GetPerformanceCounter() - started_) * 1000.0 /
                        static_cast<double>(SDL_GetPerformanceFrequency());
-    if (!sprites_.prefetching() || waited_ms > kMostMs || view.empty()) {
-        holding_ = false;
+    // Without helper threads nothing is made ahead: the first frame makes it all, as before.
+    if (!sprites_.prefetching() || waited_ms > kMostMs) {
+        done_ = true;
         return false;
     }
     ++held_;
-    if (launch_) {
-        SDL_Rect v = view.rect();
-        SDL_SetRenderDrawColor(renderer_, color_.r, color_.g, color_.b, 255);
-        SDL_RenderFillRect(renderer_, &v);
-    }
+    SDL_Rect v = view.rect();
+    SDL_SetRenderDrawColor(renderer_, color_.r, color_.g, color_.b, 255);
+    SDL_RenderFillRect(renderer_, &v);
     return true;
 }
 
-SDL_Color HeldFrames::backdrop_color(const Engine& engine) {
+SDL_Color FirstPicture::backdrop_color(const Engine& engine) {
     auto items = SceneRenderer::draw_list(engine);
     if (items.empty() || items.front().part != SceneRenderer::Part::Sprite) return {0, 0, 0, 255};
     // A few pixels of it are enough for the average.

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Cold start in a window: from starting the game binary to its first presented frame (the time
-# noted by bench/first_present.cpp, preloaded), and to the end of the process (the run stops after
+# noted by bench/first_present.cpp, preloaded), to its last one (a first launch holds a picture
+# while the title's pictures are made: its title is up by the last present of its one frame of
+# game time), and to the end of the process (the run stops after
 # one frame of game time, so its teardown is included); the peak memory of it. Medians and the
 # largest peak of N runs. --first: every run a first launch (an empty cache folder: no rasters
 # kept, no note of the renderer chosen before).
@@ -22,6 +24,7 @@ fi
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 presents=()
+lasts=()
 times=()
 peaks=()
 for i in $(seq "$runs"); do
@@ -35,7 +38,8 @@ for i in $(seq "$runs"); do
     "$game" --data-dir "$tmp/data$((first * i))" --max-time 0.001 > /dev/null 2>&1
   end=$(date +%s%N)
   [ -s "$tmp/present" ] || { echo "cold_start.sh: run $i presented nothing" >&2; exit 1; }
-  presents+=($(( ($(cat "$tmp/present") - start) / 1000000 )))
+  presents+=($(( ($(sed -n 1p "$tmp/present") - start) / 1000000 )))
+  lasts+=($(( ($(sed -n 2p "$tmp/present") - start) / 1000000 )))
   times+=($(( (end - start) / 1000000 )))
   peaks+=($(( $(tail -1 "$tmp/peak") / 1024 )))
 done
@@ -44,5 +48,5 @@ largest=$(printf '%s\n' "${peaks[@]}" | sort -n | tail -1)
 kind="a later launch"
 [ "$first" = 1 ] && kind="a first launch"
 echo "cold start in a window, $kind: first present median $(median "${presents[@]}") ms," \
-  "to the exit $(median "${times[@]}") ms, peak ${largest} MB" \
-  "(runs: ${presents[*]} ms; ${times[*]} ms; ${peaks[*]} MB)"
+  "the last present $(median "${lasts[@]}") ms, to the exit $(median "${times[@]}") ms," \
+  "peak ${largest} MB (runs: ${presents[*]} ms; ${lasts[*]} ms; ${times[*]} ms; ${peaks[*]} MB)"

@@ -207,6 +207,9 @@ int run(int argc, char** argv) {
     std::map<std::string, std::vector<double>> firsts;
     std::vector<double> all;
     for (const Frame& f : frames) {
+        // Offscreen nothing paces the held picture's frames: thousands of them would say nothing
+        // of what a child sees. They are reported apart, below.
+        if (f.held) continue;
         by_stage[{f.scene, f.stage}].push_back(f.ms);
         all.push_back(f.ms);
         if (f.first_visit) firsts[f.scene].push_back(f.ms);
@@ -222,12 +225,17 @@ int run(int argc, char** argv) {
     for (const auto& [scene, ms] : firsts)
         std::printf("  %-20s %6.1f ms\n", scene.c_str(), *std::max_element(ms.begin(), ms.end()));
     for (int launch = 1; launch <= launches; ++launch) {
-        std::size_t held = 0;
-        double held_ms = 0;
-        for (const Frame& f : frames)
-            if (f.launch == launch && f.held) ++held, held_ms += f.ms;
-        std::printf("launch %d: the first picture held for %zu frames, %.1f ms, while the title's are made\n",
-                    launch, held, held_ms);
+        double first_ms = -1, held_ms = 0;
+        for (const Frame& f : frames) {
+            if (f.launch != launch || !f.held) continue;
+            if (first_ms < 0) first_ms = f.ms;
+            held_ms += f.ms;
+        }
+        if (first_ms >= 0)
+            std::printf(
+                "launch %d: a held picture, first shown after %.1f ms, for %.1f ms while the title's "
+                "pictures were made (not counted above)\n",
+                launch, first_ms, held_ms);
     }
     std::printf("\nframes over %.1f ms:\n", kSmooth);
     for (const Frame& f : frames)

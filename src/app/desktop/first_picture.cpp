@@ -7,8 +7,13 @@ bool FirstPicture::hold(const Engine& engine, const GameView& view) {
     if (held_ == 0) {
         sprites_.begin_frame(view.pixels_per_unit());
         try {
-            sprites_.prefetch(scene_.exact_requests(SceneRenderer::draw_list(engine), view,
-                                                    SceneRenderer::Where::InView));
+            auto requests =
+                scene_.exact_requests(SceneRenderer::draw_list(engine), view, SceneRenderer::Where::InView);
+            if (sprites_.at_hand(requests)) {
+                done_ = true;  // a later launch: the first frame reads them from the disk cache
+                return false;
+            }
+            sprites_.prefetch(requests);
             color_ = backdrop_color(engine);
         } catch (const ContentError&) {
             done_ = true;  // the frame names the broken sprite

@@ -260,6 +260,14 @@ void SpriteCache::drop_waiting_sizes_of(const std::string& path) {
     std::erase_if(prefetch_->jobs, [&](const auto& j) { return dropped.contains(j.get()); });
 }
 
+bool SpriteCache::at_hand(const std::vector<Request>& requests) {
+    for (const Request& r : requests) {
+        if (r.bucket || r.width < 1 || exact_.find({r.path, r.width, r.flip_x, r.flip_y})) continue;
+        if (!disk_.enabled() || !disk_.has(disk_key(svg(r.path)), r.width, format_)) return false;
+    }
+    return true;
+}
+
 bool SpriteCache::prefetching() const {
     if (!prefetch_) return false;
     std::lock_guard lock(prefetch_->mutex);

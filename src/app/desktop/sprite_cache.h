@@ -83,6 +83,8 @@ class SpriteCache {
     // current scene's and the next one's must fit beside each other and everything else.
     static constexpr double kMadeAheadViews = 4;
     bool prefetching() const;
+    // Every exact size asked for is made already or kept in the disk cache: reading them is quick.
+    bool at_hand(const std::vector<Request>& requests);
     // Milliseconds a frame may spend uploading what a prefetch made.
     static constexpr double kUploadMs = 2.0;
 

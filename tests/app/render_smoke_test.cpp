@@ -243,6 +243,33 @@ TEST(RenderSceneLoad, TheLaunchHoldsAPictureUntilItsOwnIsMadeAndTheGameWaitsForI
     EXPECT_LE(differ, 20u) << "the first frame after the hold is the one an unheld launch draws";
 }
 
+// A sprite new to the frame costs it no picture while it cannot be seen: wholly outside the view,
+// or still faint on its way in (made in the background, it shows a frame or two later).
+TEST(RenderSceneLoad, ASpriteOutOfSightOrStillFaintIsMadeNoPictureInTheFrame) {
+    Player p("render_test");
+    p.run(0.2);
+    SceneObject& plain = p.object("Plain");
+    struct Case {
+        const char* what;
+        Vec3 position;
+        float alpha;
+        const char* sprite;
+    };
+    const Case cases[] = {
+        {"above the view", {0, 40, 0}, 1, "test/circle"},
+        {"fading in", {1.5f, 3.2f, 0}, 0.05f, "test/square"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plain.set_local_position(c.position);
+        plain.sprite->color.a = c.alpha;
+        plain.sprite->sprite = c.sprite;
+        std::uint64_t before = p.driver->sprites().rasterised_for_frames();
+        p.driver->frame();
+        EXPECT_EQ(p.driver->sprites().rasterised_for_frames(), before);
+    }
+}
+
 // --- the fixture scene ------------------------------------------------------------------------
 
 TEST(RenderFixture, SpritesAreMirroredRotatedFadedAndSorted) {

@@ -28,9 +28,15 @@ void ScenePrefetch::update(Engine& engine, const GameView& view) {
             auto items = SceneRenderer::draw_list(staged.objects);
             auto in_view = scene_.exact_requests(items, view, Where::InView);
             auto off_view = scene_.exact_requests(items, view, Where::OffView);
+            // What its start may show (a glow, a card unlocking): made at its staged size, it
+            // stands in for the sizes it grows through.
+            auto hidden =
+                scene_.exact_requests(SceneRenderer::hidden_list(staged.objects), view, Where::InView, true);
             for (auto& r : off_view) r.if_room = true;
+            for (auto& r : hidden) r.if_room = true;
             requests.insert(requests.end(), in_view.begin(), in_view.end());
             requests.insert(requests.end(), off_view.begin(), off_view.end());
+            requests.insert(requests.end(), hidden.begin(), hidden.end());
         } catch (const ContentError&) {
             continue;  // a broken sprite: the scene's first frame names it
         }

@@ -199,7 +199,10 @@ std::optional<StillRuns::Look> SceneRenderer::look_of(const Item& item, const Ga
     auto touched = screen_bounds(path, m, view);
     if (!touched) return std::nullopt;
     SDL_Rect v = view.rect();
-    if (!SDL_IntersectRect(&*touched, &v, &look.bounds)) look.bounds = {0, 0, 0, 0};
+    if (!SDL_IntersectRect(&*touched, &v, &look.bounds)) {
+        look.bounds = {0, 0, 0, 0};
+        return look;  // outside: it covers nothing
+    }
     if (color.a == 255) {
         auto e = exact_sprite(path, m, flip_x, view);
         if (e.sprite.texture && e.sprite.opaque) look.opaque = unscaled_rect(e.box, e.sprite.w, e.sprite.h);
@@ -213,6 +216,15 @@ Affine SceneRenderer::matrix_of(const SceneObject& o) const {
 
 void SceneRenderer::draw_sprite(const std::string& path, const Affine& m, SDL_Color color, bool flip_x,
                                 const GameView& view) {
+    // Wholly outside the view (a popup waiting above it): nothing to draw, and no picture to make.
+    SDL_Rect v = view.rect();
+    if (auto bounds = screen_bounds(path, m, view); bounds && !SDL_HasIntersection(&*bounds, &v)) return;
+    // A glow fading in that was never drawn is left out for the frame or two its picture takes.
+    constexpr Uint8 kFaint = 40;
+    if (color.a < kFaint) {
+        auto size = exact_size(path, m, flip_x, view);
+        if (size && sprites_.made_while_faint(path, size->width, size->box.flip_x, size->box.flip_y)) return;
+    }
     auto e = exact_sprite(path, m, flip_x, view);
     if (e.sprite.texture) {
         set_blend_for(e.sprite.texture, e.sprite.opaque, color);

@@ -604,6 +604,19 @@ SpriteCache::Entry* SpriteCache::stand_in(const std::string& path, double width)
     return bucket ? buckets_.find(*bucket) : nullptr;
 }
 
+bool SpriteCache::made_while_faint(const std::string& path, int width, bool flip_x, bool flip_y) {
+    ExactKey key{path, width, flip_x, flip_y};
+    if (finish_ || exact_.find(key) || failed_in_background_.contains(key) || stand_in(path, width))
+        return false;
+    if (disk_.enabled() && disk_.has(disk_key(svg(path)), width, format_)) return false;
+    if (!start_helpers()) return false;
+    if (!exact_pending(key)) {
+        drop_waiting_sizes_of(path);  // only the latest size it had is wanted
+        queue({{path, width, flip_x, flip_y}}, false);
+    }
+    return true;
+}
+
 SpriteCache::Exact SpriteCache::exact(const std::string& path, int width, bool flip_x, bool flip_y) {
     ExactKey key{path, width, flip_x, flip_y};
     if (Entry* e = exact_.find(key)) return {e->texture.get(), e->w, e->h, e->opaque, &e->bands};

@@ -59,6 +59,12 @@ class SpriteCache {
     // finished picture has no size standing in for another.
     void set_finish(bool on) { finish_ = on; }
 
+    // A sprite seen for the first time while still faint (fading in), with no texture of it to
+    // stand in: true when it is made in the background and the frame leaves it out meanwhile;
+    // false when it is to be drawn now (it has a texture, or is quick to read from the disk
+    // cache, or the frame must be finished, or there are no helper threads).
+    bool made_while_faint(const std::string& path, int width, bool flip_x, bool flip_y);
+
     // Makes these exact sizes at once, rasterising on several threads (a scene's first frame
     // asks for dozens). Sizes already made are skipped.
     struct Request {

@@ -42,8 +42,9 @@ class SettingsStore {
     void set_warning_sink(WarningSink warn) { warn_ = std::move(warn); }
 
     int get(std::string_view key) const;  // absent reads 0
-    // Durable before it returns when the disk allows; otherwise kept in memory (see above). Throws
-    // std::invalid_argument for a key outside [A-Za-z0-9_.-]+.
+    // Durable before it returns when the disk allows (in the player, whose writes finish on a
+    // helper thread, soon after: see write_durably_in_background()); otherwise kept in memory (see
+    // above). Throws std::invalid_argument for a key outside [A-Za-z0-9_.-]+.
     void set(std::string_view key, int value);
     bool has(std::string_view key) const;
     const std::map<std::string, int, std::less<>>& values() const { return values_; }

@@ -187,9 +187,11 @@ bool DesktopDriver::held_first_picture() {
         last_counter_ = SDL_GetPerformanceCounter();  // the game's time starts with its first picture
         return false;
     }
+    Uint64 drawn = SDL_GetPerformanceCounter();
     window_.present();
     double ms = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
-    times_ = {0, 0, 0, static_cast<double>(SDL_GetPerformanceCounter() - start) * ms};
+    times_ = {0, 0, static_cast<double>(drawn - start) * ms,
+              static_cast<double>(SDL_GetPerformanceCounter() - drawn) * ms};
     return true;
 }
 

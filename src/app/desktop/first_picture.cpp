@@ -4,8 +4,8 @@ namespace mk {
 
 bool FirstPicture::hold(const Engine& engine, const GameView& view) {
     if (done_ || view.empty()) return false;
+    sprites_.begin_frame(view.pixels_per_unit());  // later, it uploads what the helpers made
     if (held_ == 0) {
-        sprites_.begin_frame(view.pixels_per_unit());
         try {
             auto requests =
                 scene_.exact_requests(SceneRenderer::draw_list(engine), view, SceneRenderer::Where::InView);
@@ -20,8 +20,6 @@ bool FirstPicture::hold(const Engine& engine, const GameView& view) {
             return false;
         }
         started_ = SDL_GetPerformanceCounter();
-    } else {
-        sprites_.begin_frame(view.pixels_per_unit());  // uploads what the helpers made
     }
     double waited_ms = static_cast<double>(SDL_GetPerformanceCounter() - started_) * 1000.0 /
                        static_cast<double>(SDL_GetPerformanceFrequency());

@@ -15,7 +15,16 @@ void ScenePrefetch::update(Engine& engine, const GameView& view) {
     // hidden (the lipstick's colours). A sprite staged outside the view is made too, while there
     // is room: a scene's start may bring it in (the menu's flying in).
     using Where = SceneRenderer::Where;
-    std::vector<SpriteCache::Request> requests;
+    using Requests = std::vector<SpriteCache::Request>;
+    // The sizes `items` have in the view or outside it; `if_room`: made only while there is room.
+    auto sizes = [&](Requests& into, const std::vector<SceneRenderer::Item>& items, Where where, bool faded,
+                     bool if_room) {
+        for (auto& r : scene_.exact_requests(items, view, where, faded)) {
+            r.if_room = if_room;
+            into.push_back(std::move(r));
+        }
+    };
+    Requests requests;
     for (const std::string& name : expected) {
         if (name == engine.scene_name()) continue;
         StagedScene staged;
@@ -25,30 +34,23 @@ void ScenePrefetch::update(Engine& engine, const GameView& view) {
             continue;  // the load itself reports it, if it comes
         }
         try {
+            Requests scene;
             auto items = SceneRenderer::draw_list(staged.objects);
-            auto in_view = scene_.exact_requests(items, view, Where::InView);
-            auto off_view = scene_.exact_requests(items, view, Where::OffView);
+            sizes(scene, items, Where::InView, false, false);
+            sizes(scene, items, Where::OffView, false, true);
             // What its start may show (a glow, a card unlocking): made at its staged size, it
             // stands in for the sizes it grows through.
-            auto hidden =
-                scene_.exact_requests(SceneRenderer::hidden_list(staged.objects), view, Where::InView, true);
-            for (auto& r : off_view) r.if_room = true;
-            for (auto& r : hidden) r.if_room = true;
-            requests.insert(requests.end(), in_view.begin(), in_view.end());
-            requests.insert(requests.end(), off_view.begin(), off_view.end());
-            requests.insert(requests.end(), hidden.begin(), hidden.end());
+            sizes(scene, SceneRenderer::hidden_list(staged.objects), Where::InView, true, true);
+            requests.insert(requests.end(), scene.begin(), scene.end());
         } catch (const ContentError&) {
             continue;  // a broken sprite: the scene's first frame names it
         }
     }
     try {
-        std::vector<SpriteCache::Request> later;
+        Requests later;
         auto shown = SceneRenderer::draw_list(engine), hidden = SceneRenderer::hidden_list(engine.objects());
         for (const auto* items : {&shown, &hidden})
-            for (Where where : {Where::InView, Where::OffView})
-                for (auto& r : scene_.exact_requests(*items, view, where, true))
-                    later.push_back(std::move(r));
-        for (auto& r : later) r.if_room = true;
+            for (Where where : {Where::InView, Where::OffView}) sizes(later, *items, where, true, true);
         requests.insert(requests.end(), later.begin(), later.end());
     } catch (const ContentError&) {
         // drawing it names the broken sprite
